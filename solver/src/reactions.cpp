@@ -1,7 +1,7 @@
 #include "src/reactions.h"
 
 #include "src/cards.h"
-#include "vorn/reaction_text.h"
+#include "common/reaction_text.h"
 
 namespace kinetics {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "recordio/recordio.h"
 #include "src/run_data.h"
-#include "vorn/reaction_text.h"
+#include "common/reaction_text.h"
 
 namespace kinetics {
 

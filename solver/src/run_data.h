@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "recordio/recordio.h"
-#include "vorn/table_sizes.h"
+#include "common/limits.h"
 
 namespace kinetics {
 
 inline constexpr int kMaxFieldValues = 21;
-inline constexpr int kMaxSpecies = vorn::table_sizes::kMaxSpecies;
+inline constexpr int kMaxSpecies = vorn::limits::kMaxSpecies;
 inline constexpr int kMaxComponents = 15;
-inline constexpr int kMaxProcesses = vorn::table_sizes::kMaxProcesses;
+inline constexpr int kMaxProcesses = vorn::limits::kMaxProcesses;
 inline constexpr int kMaxMeshIntervals = 20000;
 inline constexpr int kGridDimension = kMaxMeshIntervals + 1;
 

@@ -5,16 +5,16 @@
 #include <sstream>
 
 #include "setup/card_text.h"
-#include "vorn/reaction_text.h"
-#include "vorn/table_sizes.h"
+#include "common/reaction_text.h"
+#include "common/limits.h"
 
 namespace setup {
 namespace {
 
 using vorn::reaction_text::kElectronName;
 constexpr std::size_t kNameWidth = vorn::reaction_text::kNameLength;
-constexpr int kSolverMaxReactions = vorn::table_sizes::kMaxProcesses;
-constexpr int kSolverMaxSpecies = vorn::table_sizes::kMaxSpecies;
+constexpr int kSolverMaxReactions = vorn::limits::kMaxProcesses;
+constexpr int kSolverMaxSpecies = vorn::limits::kMaxSpecies;
 
 // The card code in columns 71-72 (blanks read as 0); a code that is no number ends
 // the group as the end of the file does.

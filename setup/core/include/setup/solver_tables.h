@@ -1,4 +1,4 @@
-// What a calculation asks of the solver's fixed tables (sizes in vorn/table_sizes.h):
+// What a calculation asks of the solver's fixed tables (sizes in common/limits.h):
 // the reaction cards it keeps and the distinct species names it holds. A deck
 // beyond them makes the solver stop or silently drop reactions, so "Execute"
 // refuses it beforehand. The counting follows how the solver fills its table:
