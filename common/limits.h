@@ -16,5 +16,9 @@ inline constexpr int kMinMeshIntervals = 100;  // the smallest grid the set-up p
 inline constexpr int kMaxGases = 100;        // gases of a data bank's gas list
 // Bytes of an output name in the parameter file (its graph-data and listing lines).
 inline constexpr std::size_t kMaxOutputNameBytes = 200;
+// What the viewer accepts in a graph-data file, at least what the solver writes (kMaxProcesses
+// processes, graph_file::kMaxPointsWritten points per distribution block).
+inline constexpr int kMaxGraphProcesses = 250;  // with the 4 extra curve names, 254 name slots
+inline constexpr int kMaxGraphPoints = 2001;    // points of one distribution block
 
 }  // namespace vorn::limits
