@@ -1,7 +1,10 @@
 #include "src/graph_file.h"
 
+#include <array>
 #include <initializer_list>
+#include <string>
 
+#include "common/graph_file_layout.h"
 #include "src/cards.h"
 
 namespace kinetics {
@@ -10,6 +13,7 @@ namespace {
 
 using recordio::RecordSink;
 using recordio::Value;
+namespace layout = vorn::graph_file;
 
 // Gas-line components qualify from this fraction on (a single-precision 1e-5).
 constexpr double kGasLineFraction = 9.999999747378752e-06;
@@ -22,10 +26,22 @@ void putFormatted(RecordSink& sink, std::string_view format,
 void putInteger(RecordSink& sink, long long value) { sink.put(recordio::listDirected(value)); }
 void putReal(RecordSink& sink, double value) { sink.put(recordio::listDirected(value)); }
 
-// One curve: NC lines of E12.5.
+void putExponent(RecordSink& sink, double value, layout::ExponentField field) {
+    sink.put(recordio::formatE(value, field.width, field.digits, 0));
+}
+
 template <typename Get>
 void putCurve(RecordSink& sink, int caseCount, Get get) {
-    for (int k = 1; k <= caseCount; ++k) sink.put(recordio::formatE(get(k), 12, 5, 0));
+    for (int k = 1; k <= caseCount; ++k) putExponent(sink, get(k), layout::kValueField);
+}
+
+// The fields of a balance line touch, without a separator.
+void putBalanceLine(RecordSink& sink,
+                    const std::array<double, layout::kBalanceFieldCount>& values) {
+    const layout::FixedField field = layout::kBalanceField;
+    std::string line;
+    for (double value : values) line += recordio::formatF(value, field.width, field.decimals);
+    sink.put(line);
 }
 
 void putFieldLine(const RunParameters& params, RecordSink& sink) {
@@ -61,12 +77,6 @@ void putConditionsLine(const RunParameters& params, const GasComposition& compos
 
 }  // namespace
 
-int graphStride(int meshIntervals) { return (meshIntervals - 1) / 1000 + 1; }
-
-int graphPointCount(int meshIntervals) {
-    return meshIntervals / graphStride(meshIntervals) + 1;
-}
-
 std::string graphGasLine(const GasComposition& composition) {
     std::vector<int> listed;
     for (int c = 1; c <= composition.count; ++c)
@@ -88,35 +98,33 @@ std::string graphGasLine(const GasComposition& composition) {
 
 void writeGraphHeader(const RunParameters& params, const GasComposition& composition,
                       const ProcessTable& processes, int fieldValueCount, RecordSink& sink) {
-    sink.put(std::string_view("ZOLBEX GRP FILE"));
+    sink.put(layout::kHeaderLine);
     putInteger(sink, params.fieldMode);
     putFieldLine(params, sink);
     sink.put(graphGasLine(composition));
     putConditionsLine(params, composition, sink);
-    putInteger(sink, graphPointCount(params.meshIntervals));
+    putInteger(sink, layout::pointCount(params.meshIntervals));
     putInteger(sink, fieldValueCount);
     putInteger(sink, processes.count);
     for (int j = 1; j <= processes.count; ++j)
-        putFormatted(sink, "A32", {padded(processes.name[j], 32)});
-    for (const char* name : {"MOM. TRANSF. TOTAL", "ELAS.+ROT.(FOR MOL.)", "d(ln(Ne/N))/dt",
-                             "<u>d(ln(Ne)/dt"})
-        sink.put(std::string_view(name));
+        sink.put(padded(processes.name[j], layout::kProcessNameWidth));
+    for (std::string_view name : layout::kExtraCurveNames) sink.put(name);
     for (int k = 1; k <= fieldValueCount; ++k) {
         const double value =
             params.fieldMode == 1 ? params.amplitudeList[k] : params.fieldListTd[k];
-        sink.put(recordio::formatE(value, 12, 5, 0));
+        putExponent(sink, value, layout::kValueField);
     }
 }
 
 void writeDistributionBlock(CaseGrid& grid, RecordSink& sink) {
-    const int stride = graphStride(grid.meshIntervals);
-    const int points = graphPointCount(grid.meshIntervals);
+    const int stride = layout::pointStride(grid.meshIntervals);
+    const int points = layout::pointCount(grid.meshIntervals);
     for (int j = 0; j < points; ++j)
-        sink.put(recordio::formatE(grid.energyGrid[1 + j * stride], 14, 7, 0));
+        putExponent(sink, grid.energyGrid[1 + j * stride], layout::kEnergyField);
     for (int j = 0; j < points; ++j) {
         double& f = grid.distribution[1 + j * stride];
         if (f < kDistributionFloor) f = kDistributionFloor;
-        sink.put(recordio::formatE(f, 12, 5, 0));
+        putExponent(sink, f, layout::kValueField);
     }
 }
 
@@ -167,8 +175,7 @@ void writeCaseTableAndTrailer(const RunParameters& params, const ProcessTable& p
     const double start = params.startTemperatureAsRead;
     putReal(sink, params.maxIterations < 0 || start == 0.0 ? start : -start);
     for (int k = 1; k <= nc; ++k)
-        putFormatted(sink, "3F7.1",
-                     {params.energyRangeList[k], at(k).balanceAccuracy, at(k).eeShare});
+        putBalanceLine(sink, {params.energyRangeList[k], at(k).balanceAccuracy, at(k).eeShare});
 }
 
 }  // namespace kinetics

@@ -1,18 +1,5 @@
-// The graph-data file: the solver's machine-readable result, read line by line
-// by the results viewer (which counts lines and never resynchronises).
-//
-// Layout (every line ends in CR LF, added by the sink; column 1 is data):
-//   header        (written at case 1, before it is solved)
-//     "ZOLBEX GRP FILE" / field mode / field line / gas line / conditions line /
-//     NP / NF / P / P process names (32 characters) / 4 extra curve names /
-//     NF field values (E12.5: Td, or Eo in V/cm in mode 1)
-//   per case run  NP energies (E14.7), NP distribution values (E12.5)
-//   case table    NC / NC field values / P forward-rate curves / momentum-transfer
-//                 rate / net production coefficient / P + 1 power shares /
-//                 storage share / 6 transport curves   (each curve NC lines, E12.5)
-//   trailer       accuracy / mesh intervals / start temperature /
-//                 NC lines of energy range, balance accuracy, e-e share (3F7.1)
-// A complete file has 8 + P + 4 + NF + 2 NP NC + 1 + NC (2P + 11) + 3 + NC lines.
+// The graph-data file's writer: the solver's machine-readable result, read line by line by
+// the results viewer. Its layout (lines, order, widths, names) is common/graph_file_layout.h.
 #pragma once
 
 #include <string>
@@ -25,10 +12,6 @@ namespace kinetics {
 
 // Distribution values below this are written (and kept) as this value.
 inline constexpr double kDistributionFloor = 1e-50;
-
-// Every GraphStride-th grid point is written, so that at most 1001 are.
-int graphStride(int meshIntervals);
-int graphPointCount(int meshIntervals);
 
 // The gas line: components with a fraction of at least 1e-5, in component order.
 // An empty text when none qualifies (the line is still written, so that the

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/graph_file_layout.h"
 #include "writer_fixtures.h"
 
 namespace kinetics {
@@ -27,17 +28,6 @@ CaseGrid makeGrid(int meshIntervals, double step) {
         g.distribution[i] = i;
     }
     return g;
-}
-
-TEST(GraphFileTest, StrideAndPointCount) {
-    struct Row {
-        int mesh, stride, points;
-    };
-    for (const Row& r : {Row{2000, 2, 1001}, Row{20000, 20, 1001}, Row{100, 1, 101},
-                         Row{1001, 2, 501}, Row{1000, 1, 1001}}) {
-        EXPECT_EQ(r.stride, graphStride(r.mesh)) << r.mesh;
-        EXPECT_EQ(r.points, graphPointCount(r.mesh)) << r.mesh;
-    }
 }
 
 TEST(GraphFileTest, GasLine) {
@@ -282,9 +272,11 @@ TEST(GraphFileTest, LineCountOfCompleteAndStoppedRuns) {
         }
         writeCaseTableAndTrailer(params, processes, row.cases, results, sink);
         const int p = row.processes, nf = row.fieldValues, nc = row.cases;
-        const int np = graphPointCount(row.mesh);
+        const int np = vorn::graph_file::pointCount(row.mesh);
         const std::size_t expected = 8 + p + 4 + nf + 2 * np * nc + 1 + nc * (2 * p + 11) + 3 + nc;
         EXPECT_EQ(expected, sink.records.size()) << p << " " << nf << " " << nc;
+        EXPECT_EQ(vorn::graph_file::fileLineCount(p, nf, nc, np),
+                  static_cast<long long>(sink.records.size()));
     }
 }
 
