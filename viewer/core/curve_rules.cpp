@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "viewer/core/graph_data.h"
+#include "common/limits.h"
 
 namespace vorn::viewer {
 
@@ -78,7 +78,7 @@ int nextLegendFirst(const ChartModel& chart, int step) {
 }
 
 int legendPageRows(int chart, int rowsThatFit) {
-    const int cap = 1 + (chart == kDistChart ? kMaxFieldValues : kLegendPage);
+    const int cap = 1 + (chart == kDistChart ? limits::kMaxFieldValues : kLegendPage);
     return std::clamp(rowsThatFit, 1, cap);
 }
 

@@ -7,12 +7,14 @@
 #include <istream>
 #include <limits>
 
+#include "common/graph_file_layout.h"
+#include "common/limits.h"
 #include "viewer/core/file_input.h"
 
 namespace vorn::viewer {
 namespace {
 
-constexpr const char* kHeader = "ZOLBEX GRP FILE";
+using graph_file::kHeaderLine;
 
 struct Fault {
     ReadErrorKind kind;
@@ -156,20 +158,20 @@ public:
         GraphData d;
         std::string first;
         if (!m_lines.tryNext(first)) throw Fault{ReadErrorKind::NoCase, 0, "the file is empty"};
-        if (first != kHeader) {
+        if (first != kHeaderLine) {
             if (isTrailerWithoutCase(first))
                 throw Fault{ReadErrorKind::NoCase, 1, "the file holds no case"};
             throw Fault{ReadErrorKind::NotGraphFile, 1,
-                        std::string("the first line is not \"") + kHeader + "\""};
+                        "the first line is not \"" + std::string(kHeaderLine) + "\""};
         }
         d.fieldMode = readInt("the field mode", 0, 2);
         d.fieldLine = m_lines.next("the field line");
         d.gasLine = m_lines.next("the gas line");
         d.conditionsLine = m_lines.next("the conditions line");
-        d.pointCount = readInt("the number of points", 1, kMaxPoints);
-        d.fieldValueCount = readInt("the number of field values", 1, kMaxFieldValues);
-        d.processCount = readInt("the number of processes", 0, kMaxProcesses);
-        for (int i = 0; i < d.processCount + kExtraCurveNames; ++i)
+        d.pointCount = readInt("the number of points", 1, limits::kMaxGraphPoints);
+        d.fieldValueCount = readInt("the number of field values", 1, limits::kMaxFieldValues);
+        d.processCount = readInt("the number of processes", 0, limits::kMaxGraphProcesses);
+        for (int i = 0; i < d.processCount + graph_file::kExtraCurveCount; ++i)
             d.processNames.push_back(m_lines.next("process name " + std::to_string(i + 1)));
         for (int i = 0; i < d.fieldValueCount; ++i)
             d.fieldValues.push_back(readReal("field value " + std::to_string(i + 1)));
@@ -179,11 +181,11 @@ public:
         d.caseCount = readInt("the number of cases", blocks, blocks);
         const int nc = d.caseCount;
         d.caseFieldValues = readBlock(nc, "case field value");
-        for (int s = 0; s < d.processCount + 2; ++s)
+        for (int s = 0; s < graph_file::rateCurveCount(d.processCount); ++s)
             d.rateCurves.push_back(readBlock(nc, "rate curve " + std::to_string(s + 1)));
-        for (int s = 0; s < d.processCount + 2; ++s)
+        for (int s = 0; s < graph_file::powerCurveCount(d.processCount); ++s)
             d.powerCurves.push_back(readBlock(nc, "power curve " + std::to_string(s + 1)));
-        for (int s = 0; s < 6; ++s)
+        for (int s = 0; s < graph_file::kTransportCurveCount; ++s)
             d.transportCurves.push_back(readBlock(nc, "transport curve " + std::to_string(s + 1)));
         d.accuracy = readReal("the convergence accuracy");
         d.intervals = readInt("the number of intervals", std::numeric_limits<int>::min(),
@@ -266,23 +268,27 @@ private:
         return values;
     }
 
-    // Three F7.1 fields in columns 1-7, 8-14 and 15-21; two values may touch.
+    // The fields of a balance line are read by their columns: two values may touch.
     CaseBalance readTriple(int k) {
+        constexpr int kFields = graph_file::kBalanceFieldCount;
+        constexpr size_t kWidth = graph_file::kBalanceField.width;
         const std::string what = "the balance line of case " + std::to_string(k + 1);
         const std::string line = m_lines.next(what);
         CaseBalance b;
-        double* values[3] = {&b.energyRange, &b.balanceAccuracy, &b.eeDiscrepancy};
-        std::string* texts[3] = {&b.energyRangeText, &b.balanceAccuracyText, &b.eeDiscrepancyText};
-        for (int f = 0; f < 3; ++f) {
-            const std::string field = line.size() > size_t(7 * f) ? line.substr(7 * f, 7) : "";
+        double* values[kFields] = {&b.energyRange, &b.balanceAccuracy, &b.eeDiscrepancy};
+        std::string* texts[kFields] = {&b.energyRangeText, &b.balanceAccuracyText,
+                                       &b.eeDiscrepancyText};
+        for (int f = 0; f < kFields; ++f) {
+            const size_t from = kWidth * f;
+            const std::string field = line.size() > from ? line.substr(from, kWidth) : "";
             const std::string t = trimmed(field);
             *texts[f] = t;
             if (!t.empty() && t.find_first_not_of('*') == std::string::npos) {
                 *values[f] = std::numeric_limits<double>::quiet_NaN();
             } else if (!parseReal(field, *values[f])) {
                 throw Fault{ReadErrorKind::Malformed, m_lines.line(),
-                            "expected three numbers of 7 columns in " + what + ", found " +
-                                quoted(line)};
+                            "expected three numbers of " + std::to_string(kWidth) +
+                                " columns in " + what + ", found " + quoted(line)};
             }
         }
         return b;

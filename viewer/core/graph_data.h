@@ -1,17 +1,7 @@
 #pragma once
-// A run's graph-data file (extension gdt) as the solver writes it, read into plain values.
-//
-// Layout, one record per line (CR LF or LF); a number that is not finite is written "NaN",
-// "Inf" or "-Inf", and an E field with a three-digit exponent drops its letter: "0.10000+301".
-//   "ZOLBEX GRP FILE"; field mode; field line; gas line; conditions line; NP; NF; P;
-//   P process names (32 characters); 4 extra curve names; NF field values (E12.5);
-//   NC distribution blocks (NP energies E14.7, then NP values E12.5);
-//   NC; NC case field values; (P + 2) rate, (P + 2) power and 6 transport blocks of NC lines;
-//   accuracy; intervals; start temperature; NC lines of three F7.1 fields (no separators).
-// A run that stopped at a non-converged case k announces NF field values but writes only
-// k distribution blocks; the NC line (a plain integer) follows the last block.
-// A run that computed no case leaves the file empty, or writes the header alone, or only
-// what follows the case loop (NC = 0 and the three trailer values).
+// A run's graph-data file (extension gdt) as the solver writes it, read into plain values. Its
+// layout (lines, order, widths, names) is common/graph_file_layout.h; the limits the reader
+// checks are in common/limits.h.
 
 #include <iosfwd>
 #include <optional>
@@ -20,10 +10,6 @@
 
 namespace vorn::viewer {
 
-inline constexpr int kMaxFieldValues = 21;
-inline constexpr int kMaxPoints = 2001;
-inline constexpr int kMaxProcesses = 250;
-inline constexpr int kExtraCurveNames = 4;
 // No line of the file is longer than its gas line, 164 characters for 15 gas components; a
 // longer line is refused as soon as it passes this length (the line end not counted).
 inline constexpr int kMaxLineLength = 1000;

@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <sstream>
 
+#include "common/graph_file_layout.h"
+#include "common/limits.h"
 #include "gdt_builder.h"
 
 namespace vorn::viewer {
@@ -168,6 +172,42 @@ TEST(GraphDataReader, RejectsMalformedLinesAndCountsBeyondTheCaps) {
         ASSERT_FALSE(r.data) << row.why;
         EXPECT_EQ(ReadErrorKind::Malformed, r.error.kind) << row.why;
         EXPECT_EQ(row.line, r.error.line) << row.why << ": " << describe(r.error);
+    }
+}
+
+TEST(GraphDataReader, AcceptsCountsUpToTheCaps) {
+    GdtLayout layout;
+    layout.points = limits::kMaxGraphPoints;
+    layout.processes = limits::kMaxGraphProcesses;
+    layout.fieldValues.clear();
+    for (int k = 1; k <= limits::kMaxFieldValues; ++k) layout.fieldValues.push_back(10.0 * k);
+    const std::string text = buildGdt(layout);
+    const ReadResult r = readLines(text);
+    ASSERT_TRUE(r.data) << describe(r.error);
+    const GraphData& d = *r.data;
+    EXPECT_EQ(limits::kMaxGraphPoints, d.pointCount);
+    EXPECT_EQ(limits::kMaxGraphProcesses, d.processCount);
+    EXPECT_EQ(limits::kMaxFieldValues, d.caseCount);
+    EXPECT_EQ(graph_file::fileLineCount(d.processCount, d.fieldValueCount, d.caseCount,
+                                        d.pointCount),
+              countLines(text));
+}
+
+// Every committed file, the one the solver wrote included, has the lines and the points the
+// layout predicts from its counts and its grid.
+TEST(GraphDataReader, CommittedFilesHoldWhatTheLayoutPredicts) {
+    for (const char* file : {"ls_default_not_converged.gdt", "n2_mode0.gdt", "hf_mode1.gdt",
+                             "mag_mode2_stopped.gdt", "n2_twelve.gdt"}) {
+        std::ifstream in(std::string(VIEWER_TEST_DATA) + "/" + file, std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(in), {}};
+        const ReadResult r = readLines(text);
+        ASSERT_TRUE(r.data) << file << ": " << describe(r.error);
+        const GraphData& d = *r.data;
+        EXPECT_EQ(graph_file::fileLineCount(d.processCount, d.fieldValueCount, d.caseCount,
+                                            d.pointCount),
+                  countLines(text))
+            << file;
+        EXPECT_EQ(graph_file::pointCount(d.intervals), d.pointCount) << file;
     }
 }
 
