@@ -3,12 +3,14 @@
 #include <cmath>
 #include <string>
 
-#include "src/cross_section.h"
 #include "src/distribution_solver.h"
 #include "src/physical_constants.h"
+#include "src/simpson.h"
 #include "src/transport.h"
 
 namespace kinetics {
+
+namespace simpson = vorn::simpson;
 
 namespace {
 
@@ -81,8 +83,10 @@ void solveCase(const RunParameters& params, const GasComposition& gas,
   // leaves it for the next: the integral of the unnormalised values over I.
   double* f = grid.distribution.data();
   const double* u = grid.energyGrid.data();
-  const double norm = simpsonOf(pairs, step, [&](int i) { return std::sqrt(u[i]) * f[i]; });
-  const double entryIntegralOfF = simpsonOf(pairs, 1.0, [&](int i) { return f[i]; }) / norm;
+  const double norm =
+      simpson::integral(pairs, step, [&](int i) { return std::sqrt(u[i]) * f[i]; });
+  const double entryIntegralOfF =
+      simpson::integral(pairs, 1.0, [&](int i) { return f[i]; }) / norm;
   for (int i = 1; i <= grid.meshIntervals + 1; ++i) f[i] = f[i] / norm;
 
   DistributionSolver solver(processes, grid,
