@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "src/distribution_solver.h"
 #include "src/physical_constants.h"
+#include "src/plasma_parameters.h"
 #include "src/simpson.h"
 #include "src/transport.h"
 
@@ -60,14 +62,16 @@ void solveCase(const RunParameters& params, const GasComposition& gas,
   const double step = grid.energyStep;
 
   out.fieldStrength = fieldStrength;
-  out.pressureTorr = density * temperature / kLoschmidtTorr;
-  out.pressureAtm = out.pressureTorr / kTorrPerAtm;
-  out.electronFraction = electrons / density;
-  out.fieldOverN = fieldStrength / density;
-  out.fieldOverP = fieldStrength / out.pressureTorr;
-  out.fieldOverPAtm = out.fieldOverP * kKvPerCmAtmPerVPerCmTorr;
+  vorn::PlasmaParameters plasma =
+      vorn::plasmaParameters(density, temperature, electrons, fieldStrength);
+  out.pressureTorr = plasma.pressureTorr;
+  out.pressureAtm = plasma.pressureAtm;
+  out.electronFraction = plasma.electronFraction;
+  out.fieldOverN = plasma.fieldOverN;
+  out.fieldOverP = plasma.fieldOverP;
+  out.fieldOverPAtm = plasma.fieldOverPAtm;
+  out.powerUnitLabel = std::move(plasma.powerUnitLabel);
   out.gasTemperatureEv = temperature * kBoltzmannErg / kErgPerEv;
-  out.powerUnitLabel = electrons != 0.0 ? "W/CM3   " : "W/EL    ";
   pickListingComposition(gas, out);
 
   double entryTemperature = carry.electronTemperature;
