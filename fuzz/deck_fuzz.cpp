@@ -1,16 +1,19 @@
 // The solver's deck reader: the three card groups of React.tmp copied one by
 // one, the reaction cards, the species cards with the gas composition, and the
 // process table built from them.
-#include "solver_units.h"
+#include "fuzz_support.h"
+#include "recordio/recordio.h"
 #include "src/deck.h"
 #include "src/reactions.h"
 #include "src/gas_composition.h"
+#include "src/run_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  recordio::RecordUnit deck = fuzz::unitFromText("React.tmp", fuzz::asText(data, size));
+  recordio::RecordUnit deck = recordio::RecordUnit::fromText(std::string(kinetics::kDeckFileName),
+                                                              fuzz::asText(data, size));
   recordio::RecordUnit deckGroup("React.tmp card group");
-  recordio::RecordUnit workingTape = fuzz::unitFromText(
-      "working tape", "                                                                      -1\n");
+  recordio::RecordUnit workingTape = recordio::RecordUnit::fromText(
+      std::string(kinetics::kTapeFileName), std::string(70, ' ') + "-1\n");
   kinetics::RunParameters params;
   params.gasPressure = 760.0;
   params.gasTemperature = 300.0;

@@ -1,10 +1,13 @@
 // The solver's parameter-file reader: the read, the compaction and sort of the
 // field list and the derived values, on any Param.tmp.
-#include "solver_units.h"
+#include "fuzz_support.h"
+#include "recordio/recordio.h"
 #include "src/params.h"
+#include "src/run_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  recordio::RecordUnit file = fuzz::unitFromText("Param.tmp", fuzz::asText(data, size));
+  recordio::RecordUnit file = recordio::RecordUnit::fromText(
+      std::string(kinetics::kParameterFileName), fuzz::asText(data, size));
   kinetics::RunParameters params;
   try {
     kinetics::readRunParameters(file, params);

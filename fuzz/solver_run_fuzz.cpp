@@ -8,7 +8,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "solver_units.h"
+#include "fuzz_support.h"
+#include "recordio/recordio.h"
 #include "src/params.h"
 #include "src/run_driver.h"
 #include "src/run_files.h"
@@ -35,7 +36,8 @@ std::string line(const recordio::Value& value) {
 // The parameter file with the harness caps applied, or the file itself when it
 // is within them (or unreadable: the run then fails the same way).
 std::string cappedParameterFile(const std::string& text) {
-  recordio::RecordUnit unit = fuzz::unitFromText("Param.tmp", text);
+  recordio::RecordUnit unit =
+      recordio::RecordUnit::fromText(std::string(kinetics::kParameterFileName), text);
   kinetics::RunParameters p;
   try {
     kinetics::readRunParameters(unit, p);

@@ -3,9 +3,11 @@
 // the tape's blocks (a deck without reaction cards).
 #include <vector>
 
-#include "solver_units.h"
+#include "fuzz_support.h"
+#include "recordio/recordio.h"
 #include "src/cross_section.h"
 #include "src/reactions.h"
+#include "src/run_files.h"
 
 namespace {
 
@@ -29,7 +31,9 @@ kinetics::SpeciesTable sampleSpecies() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  recordio::RecordUnit unit = fuzz::unitFromText("working tape", fuzz::asText(data, size));
+  // Named as the run names its working tape, whose cards keep their Cross.tmp lines.
+  recordio::RecordUnit unit = recordio::RecordUnit::fromText(std::string(kinetics::kTapeFileName),
+                                                             fuzz::asText(data, size));
   kinetics::SpeciesTable species = sampleSpecies();
   kinetics::ReactionKeyFunction keysOf = [&species](std::string_view text) {
     kinetics::ParsedReaction parsed = kinetics::parseReaction(text, species);
@@ -63,7 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   // The same tape as the candidates of the process table.
-  recordio::RecordUnit again = fuzz::unitFromText("working tape", fuzz::asText(data, size));
+  recordio::RecordUnit again = recordio::RecordUnit::fromText(std::string(kinetics::kTapeFileName),
+                                                              fuzz::asText(data, size));
   kinetics::SpeciesTable runSpecies = sampleSpecies();
   kinetics::GasComposition gas;
   gas.cardSpeciesCount = 4;

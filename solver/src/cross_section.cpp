@@ -8,10 +8,6 @@
 
 namespace kinetics {
 
-double simpsonIntegral(const double* v, int pairs, double h) {
-  return simpsonOf(pairs, h, [v](int i) { return v[i]; });
-}
-
 int bracketIndex(double x, const double* X, int n, int hint) {
   int g = std::clamp(hint, 1, std::max(n, 1));
   // For a non-decreasing table the points with x <= X form a suffix, so walking

@@ -1,6 +1,5 @@
-// Cross sections from the tape onto the energy grid, and the two numerical
-// routines the whole solver shares: Aitken-Neville interpolation and the
-// composite Simpson rule.
+// Cross sections from the tape onto the energy grid, and the Aitken-Neville
+// interpolation the whole solver shares.
 //
 // Tables and grids are 1-based as the physics texts number them: a pointer
 // `X` to element 0 of a vector whose elements 1..n are the table.
@@ -14,28 +13,6 @@
 #include "recordio/recordio.h"
 
 namespace kinetics {
-
-// Composite Simpson rule over `pairs` double intervals of step h:
-//   h/3 * (v1 + 4*(v2 + v4 + ... + v2p) + 2*(v3 + v5 + ... + v(2p-1)) + v(2p+1)).
-// The even-index and the odd-index sums are each accumulated in index order, so
-// every integral of the solver gives the same bits whichever caller forms it.
-double simpsonIntegral(const double* v, int pairs, double h);
-
-// The same rule over values produced on the fly by `value(i)`, i = 1..2p+1, in the
-// same order of evaluation as simpsonIntegral (so the results are identical), but
-// without an integrand array.
-template <class ValueAt>
-double simpsonOf(int pairs, double h, ValueAt value) {
-  double evenSum = 0.0;
-  double oddSum = 0.0;
-  const int last = 2 * pairs + 1;
-  for (int i = 2; i < last; i += 2) {
-    evenSum += value(i);
-    if (i + 1 < last) oddSum += value(i + 1);
-  }
-  const double total = value(1) + 4.0 * evenSum + 2.0 * oddSum + value(last);
-  return h / 3.0 * total;
-}
 
 // First index g in 1..n with x <= X[g] (n when x exceeds every X), the bracket the
 // interpolation uses. `hint` is where the search starts; any hint gives the index

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "src/cross_section.h"
 #include "src/physical_constants.h"
+#include "src/simpson.h"
 #include "src/sweep_kernels.h"
 
 namespace kinetics {
@@ -17,62 +17,16 @@ int thresholdShift(double threshold, double step, int points) {
   return static_cast<int>(steps);
 }
 
+namespace simpson = vorn::simpson;
+
 namespace {
 
-// The two ordered sums of a Simpson integral (even and odd interior points),
-// filled segment by segment in increasing index order. Terms outside a column's
-// non-zero span are products with an exact zero: leaving them out changes
-// neither sum, so the integral equals simpsonOf over the whole range.
-struct OrderedSums {
-  double even = 0.0;
-  double odd = 0.0;
-};
-
-double finishSimpson(const OrderedSums& sums, double first, double final, double h) {
-  const double total = first + 4.0 * sums.even + 2.0 * sums.odd + final;
-  return h / 3.0 * total;
-}
-
-// Adds a(i) to `sa` and b(i) to `sb` for the interior points i = lo..hi; two
-// integrals in one pass keep twice as many additions in flight.
-template <class A, class B>
-void addSegment(OrderedSums& sa, A a, OrderedSums& sb, B b, int lo, int hi, int last) {
-  lo = std::max(lo, 2);
-  hi = std::min(hi, last - 1);
-  if (lo > hi) return;
-  int i = lo;
-  if (i % 2 == 1) {
-    sa.odd += a(i);
-    sb.odd += b(i);
-    ++i;
-  }
-  for (; i + 1 <= hi; i += 2) {
-    sa.even += a(i);
-    sb.even += b(i);
-    sa.odd += a(i + 1);
-    sb.odd += b(i + 1);
-  }
-  if (i <= hi) {
-    sa.even += a(i);
-    sb.even += b(i);
-  }
-}
-
-template <class A>
-void addSegment(OrderedSums& sums, A a, int lo, int hi, int last) {
-  OrderedSums unused;
-  addSegment(
-      sums, a, unused, [](int) { return 0.0; }, lo, hi, last);
-}
-
-// Simpson over pairs double intervals of value(i), taken as zero outside lo..hi.
-template <class ValueAt>
-double simpsonSpan(int pairs, double h, int lo, int hi, ValueAt value) {
-  const int last = 2 * pairs + 1;
-  const auto at = [&](int i) { return (i >= lo && i <= hi) ? value(i) : 0.0; };
-  OrderedSums sums;
-  addSegment(sums, value, lo, hi, last);
-  return finishSimpson(sums, at(1), at(last), h);
+// The rule for an integrand whose interior points were added over lo..hi only:
+// its end points count where they lie in lo..hi, as zero elsewhere.
+template <class Term>
+double finishOver(const simpson::Sums& sums, Term term, int lo, int hi, int pairs, double h) {
+  const auto at = [&](int i) { return i >= lo && i <= hi ? term(i) : 0.0; };
+  return simpson::finish(sums, at(1), at(2 * pairs + 1), h);
 }
 
 }  // namespace
@@ -296,30 +250,20 @@ bool DistributionSolver::sweep(double threshold) {
     x[i] = xNext;
   }
 
-  // Three integrals of x in one pass (each sum keeps its own order):
-  // sqrt(u) x and sqrt(u) x u with step DE, x with step 1.
+  // Three integrals of x in one pass: sqrt(u) x and sqrt(u) x u with step DE, x
+  // with step 1.
   const int last = 2 * pairs_ + 1;
-  double even0 = 0.0, odd0 = 0.0, even1 = 0.0, odd1 = 0.0, even2 = 0.0, odd2 = 0.0;
-  for (int i = 2; i < last; i += 2) {
-    const double rootX = sqrtU[i] * x[i];
-    even0 += rootX;
-    even1 += x[i];
-    even2 += rootX * u[i];
-    if (i + 1 < last) {
-      const double rootXNext = sqrtU[i + 1] * x[i + 1];
-      odd0 += rootXNext;
-      odd1 += x[i + 1];
-      odd2 += rootXNext * u[i + 1];
-    }
-  }
-  const auto simpson = [&](double first, double even, double odd, double final, double h) {
-    const double total = first + 4.0 * even + 2.0 * odd + final;
-    return h / 3.0 * total;
-  };
-  const double norm = simpson(sqrtU[1] * x[1], even0, odd0, sqrtU[last] * x[last], step_);
-  const double nextIntegralOfF = simpson(x[1], even1, odd1, x[last], 1.0) / norm;
-  const double energyIntegral =
-      simpson(sqrtU[1] * x[1] * u[1], even2, odd2, sqrtU[last] * x[last] * u[last], step_);
+  simpson::Sums rootSums;
+  simpson::Sums plainSums;
+  simpson::Sums energySums;
+  simpson::addInterior(pairs_, 2, last - 1,
+                       simpson::into(rootSums, [&](int i) { return sqrtU[i] * x[i]; }),
+                       simpson::into(plainSums, [&](int i) { return x[i]; }),
+                       simpson::into(energySums, [&](int i) { return sqrtU[i] * x[i] * u[i]; }));
+  const double norm = simpson::finish(rootSums, sqrtU[1] * x[1], sqrtU[last] * x[last], step_);
+  const double nextIntegralOfF = simpson::finish(plainSums, x[1], x[last], 1.0) / norm;
+  const double energyIntegral = simpson::finish(energySums, sqrtU[1] * x[1] * u[1],
+                                                sqrtU[last] * x[last] * u[last], step_);
 
   const bool allPassed = replaceAndCompare(f + 1, x + 1, norm, threshold, m, negative_);
 
@@ -341,43 +285,47 @@ void DistributionSolver::ratePass(CaseSolution& out) {
     const double* col = p.column;
     const int n = p.shift;
     // Forward terms f_i col_i over the column's span, reverse terms f_i col_(i+n)
-    // over the span shifted back by n: the common part in one pass.
-    const int last = 2 * pairs_ + 1;
+    // over the span shifted back by n (outside them every term is a product with
+    // an exact zero): the common part in one pass.
     const int forwardLo = p.first;
     const int forwardHi = p.last;
     const int reverseLo = std::max(1, p.first - n);
     const int reverseHi = std::min(m, p.last - n);
     const auto forwardTerm = [&](int i) { return f[i] * col[i]; };
     const auto reverseTerm = [&](int i) { return f[i] * col[i + n]; };
-    OrderedSums forwardSums;
-    OrderedSums reverseSums;
+    simpson::Sums forwardSums;
+    simpson::Sums reverseSums;
+    const auto forwardPart = [&](int lo, int hi) {
+      simpson::addInterior(pairs_, lo, hi, simpson::into(forwardSums, forwardTerm));
+    };
+    const auto reversePart = [&](int lo, int hi) {
+      simpson::addInterior(pairs_, lo, hi, simpson::into(reverseSums, reverseTerm));
+    };
     const int commonLo = std::max(forwardLo, reverseLo);
     const int commonHi = std::min(forwardHi, reverseHi);
     if (commonLo <= commonHi) {
-      addSegment(forwardSums, forwardTerm, forwardLo, commonLo - 1, last);
-      addSegment(reverseSums, reverseTerm, reverseLo, commonLo - 1, last);
-      addSegment(forwardSums, forwardTerm, reverseSums, reverseTerm, commonLo, commonHi, last);
-      addSegment(forwardSums, forwardTerm, commonHi + 1, forwardHi, last);
-      addSegment(reverseSums, reverseTerm, commonHi + 1, reverseHi, last);
+      forwardPart(forwardLo, commonLo - 1);
+      reversePart(reverseLo, commonLo - 1);
+      simpson::addInterior(pairs_, commonLo, commonHi, simpson::into(forwardSums, forwardTerm),
+                           simpson::into(reverseSums, reverseTerm));
+      forwardPart(commonHi + 1, forwardHi);
+      reversePart(commonHi + 1, reverseHi);
     } else {
-      addSegment(forwardSums, forwardTerm, forwardLo, forwardHi, last);
-      addSegment(reverseSums, reverseTerm, reverseLo, reverseHi, last);
+      forwardPart(forwardLo, forwardHi);
+      reversePart(reverseLo, reverseHi);
     }
-    const auto inForward = [&](int i) {
-      return i >= forwardLo && i <= forwardHi ? forwardTerm(i) : 0.0;
-    };
-    const auto inReverse = [&](int i) {
-      return i >= reverseLo && i <= reverseHi ? reverseTerm(i) : 0.0;
-    };
-    const double forward =
-        kVelocityConstant * finishSimpson(forwardSums, inForward(1), inForward(last), step_);
-    const double reverse =
-        kVelocityConstant * finishSimpson(reverseSums, inReverse(1), inReverse(last), step_);
+    const double forward = kVelocityConstant * finishOver(forwardSums, forwardTerm, forwardLo,
+                                                          forwardHi, pairs_, step_);
+    const double reverse = kVelocityConstant * finishOver(reverseSums, reverseTerm, reverseLo,
+                                                          reverseHi, pairs_, step_);
     double energyForward = 0.0;
     double energyReverse = 0.0;
     if (p.type < 0) {
-      energyForward = kVelocityConstant * simpsonSpan(pairs_, step_, p.first, p.last,
-                                                      [&](int i) { return u[i] * f[i] * col[i]; });
+      const auto energyTerm = [&](int i) { return u[i] * f[i] * col[i]; };
+      simpson::Sums energySums;
+      simpson::addInterior(pairs_, p.first, p.last, simpson::into(energySums, energyTerm));
+      energyForward = kVelocityConstant *
+                      finishOver(energySums, energyTerm, p.first, p.last, pairs_, step_);
     } else {
       energyForward = p.threshold * forward;
       energyReverse = p.threshold * reverse;

@@ -7,6 +7,7 @@
 
 #include "src/cards.h"  // padded, padded8
 #include "src/page_records.h"
+#include "src/plasma_parameters.h"
 
 namespace kinetics {
 
@@ -15,8 +16,6 @@ namespace {
 using recordio::RecordSink;
 using recordio::Value;
 
-constexpr double kTorrDensity = 9.650000140617908e18;  // N T / P, single 9.65e18
-constexpr double kKiloVoltAtm = 0.7599999904632568;   // V/cm/Torr -> kV/cm/atm, single 0.76
 constexpr int kRowsPerPage = 15;
 
 using page_records::put;
@@ -29,15 +28,10 @@ struct PageValues {
     double gasDensity;
     double temperature;
     double electronDensity;
-    double pressureTorr;
-    double pressureAtm;
     double field;            // E, V/cm
-    double fieldOverN;       // V cm2
-    double fieldOverP;       // V/cm/Torr
-    double fieldOverPAtm;    // kV/cm/atm
+    vorn::PlasmaParameters plasma;
     double amplitude;        // Eo, V/cm
     double energyRange;      // EMAX of the case, eV
-    std::string unitLabel;   // 8 characters
     double input;            // W, the discharge power
 };
 
@@ -46,15 +40,10 @@ PageValues pageValues(const CasePageInput& in) {
     v.gasDensity = in.composition.gasDensity;
     v.temperature = in.params.gasTemperature;
     v.electronDensity = in.params.electronDensity;
-    v.pressureTorr = v.gasDensity * v.temperature / kTorrDensity;
-    v.pressureAtm = v.pressureTorr / 760.0;
     v.field = in.solution.fieldStrength;
-    v.fieldOverN = v.field / v.gasDensity;
-    v.fieldOverP = v.field / v.pressureTorr;
-    v.fieldOverPAtm = v.fieldOverP * kKiloVoltAtm;
+    v.plasma = vorn::plasmaParameters(v.gasDensity, v.temperature, v.electronDensity, v.field);
     v.amplitude = in.params.amplitudeList[in.caseNumber];
     v.energyRange = in.params.energyRangeList[in.caseNumber];
-    v.unitLabel = v.electronDensity != 0.0 ? "W/CM3   " : "W/EL    ";
     v.input = in.solution.dischargePower;
     return v;
 }
@@ -97,7 +86,7 @@ void appendPowers(const CaseSolution& s, const PageValues& v, std::vector<Value>
     for (double power :
          {s.dischargePower, v.input, s.inelasticPower, s.elasticPower, s.storagePower}) {
         values.emplace_back(power);
-        values.emplace_back(v.unitLabel);
+        values.emplace_back(v.plasma.powerUnitLabel);
     }
 }
 
@@ -128,10 +117,10 @@ void writeUniformFieldBlock(const CasePageInput& in, const PageValues& v, Record
     std::vector<Value> values{v.field,
                               v.temperature,
                               v.gasDensity,
-                              v.pressureTorr,
-                              v.fieldOverN,
-                              v.fieldOverP,
-                              v.fieldOverPAtm,
+                              v.plasma.pressureTorr,
+                              v.plasma.fieldOverN,
+                              v.plasma.fieldOverP,
+                              v.plasma.fieldOverPAtm,
                               s.meanEnergy,
                               s.electronTemperature,
                               s.diffusionCoefficient,
@@ -169,8 +158,8 @@ void writeHighFrequencyBlock(const CasePageInput& in, const PageValues& v, Recor
                               in.params.frequencyOmega,
                               v.temperature,
                               v.gasDensity,
-                              v.pressureTorr,
-                              v.pressureAtm,
+                              v.plasma.pressureTorr,
+                              v.plasma.pressureAtm,
                               s.meanEnergy,
                               s.electronTemperature,
                               s.secondDiffusionCoefficient,
@@ -205,10 +194,10 @@ void writeCrossedFieldBlock(const CasePageInput& in, const PageValues& v, Record
         "20X,'  || E _|_ H   ',1PE11.4,3X,'CM2/SEC',/,"
         "20X,' _|_ E _|_ H   ',1PE11.4,3X,'CM2/SEC'";
     put(sink, first,
-        {v.field, in.params.magneticField, v.temperature, v.gasDensity, v.pressureTorr,
-         v.pressureAtm, v.fieldOverN, v.fieldOverP, v.fieldOverPAtm, s.meanEnergy,
-         s.electronTemperature, s.secondDiffusionCoefficient, s.diffusionCoefficient,
-         s.mobility, s.secondMobility});
+        {v.field, in.params.magneticField, v.temperature, v.gasDensity, v.plasma.pressureTorr,
+         v.plasma.pressureAtm, v.plasma.fieldOverN, v.plasma.fieldOverP, v.plasma.fieldOverPAtm,
+         s.meanEnergy, s.electronTemperature, s.secondDiffusionCoefficient,
+         s.diffusionCoefficient, s.mobility, s.secondMobility});
 
     const std::string second =
         "20X,'**************  || E   **************',/,"
@@ -245,8 +234,8 @@ void writeCommonBlock(const CasePageInput& in, const PageValues& v, RecordSink& 
     const double dissipated = s.inelasticPower + s.elasticPower + s.storagePower;
     // No electron source is modelled: both source strengths are 0.
     put(sink, format,
-        {dissipated, v.unitLabel, s.momentumTransferFrequency, v.electronDensity,
-         v.electronDensity / v.gasDensity, 0.0, 0.0, s.ionisationFrequency,
+        {dissipated, v.plasma.powerUnitLabel, s.momentumTransferFrequency, v.electronDensity,
+         v.plasma.electronFraction, 0.0, 0.0, s.ionisationFrequency,
          s.attachmentFrequency, s.netProductionFrequency, s.netProductionRate});
 }
 
@@ -289,7 +278,7 @@ void writePassTwoHeading(const PageValues& v, RecordSink& sink) {
         "2X,'J',6X,'REACTION(J)',17X,'<VSIG(A^B)> <VSIG(B^A)> ','(NET)POWER PERCENT',/,"
         "5X,'A + E(-) ^ B + E(-)',14X,'(CM3/SEC)',3X,'(CM3/SEC)',3X,'(',A9,') POWER',/,1X," +
             repeated('-', 79) + ",/",
-        {v.unitLabel});
+        {v.plasma.powerUnitLabel});
 }
 
 // Row j of pass 1: densities, threshold and the production frequency of the process.
@@ -346,7 +335,7 @@ void writeFieldLines(const CasePageInput& in, RecordSink& sink) {
             put(sink,
                 "7X,'E/NTOT = ',1PE10.3,'VOLT CM2= ',F6.3,' VOLT/CM/TORR = ',F6.3,"
                 "' KVOLT/CM/ATM'",
-                {v.fieldOverN, v.fieldOverP, v.fieldOverPAtm});
+                {v.plasma.fieldOverN, v.plasma.fieldOverP, v.plasma.fieldOverPAtm});
             break;
         case 1:
             put(sink, "/,25X,'HIGH FREQUENCY ELECTRIC FIELD',/");
@@ -356,7 +345,7 @@ void writeFieldLines(const CasePageInput& in, RecordSink& sink) {
         case 2:
             put(sink, "/,26X,'ELECTRIC FIELD + _|_ MAGNETIC',/");
             put(sink, "14X,'E/NTOT = ',1PE10.3,' VOLT CM2 ','  H = ',1PE10.3,' KGs'",
-                {v.fieldOverN, in.params.magneticField});
+                {v.plasma.fieldOverN, in.params.magneticField});
             break;
         default:
             break;
@@ -364,10 +353,10 @@ void writeFieldLines(const CasePageInput& in, RecordSink& sink) {
 }
 
 void writeIonisationLine(const CasePageInput& in, RecordSink& sink) {
-    const double ne = in.params.electronDensity;
-    if (!(ne > 0.0)) return;
+    const PageValues v = pageValues(in);
+    if (!(v.electronDensity > 0.0)) return;
     put(sink, "5X,'FRACTIONAL IONIZATION = NE/NTOT = ',1PE10.3,', NE = ',1PE10.3,' CM-3'",
-        {ne / in.composition.gasDensity, ne});
+        {v.plasma.electronFraction, v.electronDensity});
 }
 
 void writeGasLineWithTemperature(const CasePageInput& in, RecordSink& sink) {
@@ -481,6 +470,7 @@ void writeKineticsPage(const CasePageInput& in, RecordSink& sink) {
 
 void writePowerBalance(const CasePageInput& in, RecordSink& sink) {
     const PageValues v = pageValues(in);
+    const std::string& unit = v.plasma.powerUnitLabel;
     const CaseSolution& s = in.solution;
     const double total = s.inelasticPower + s.elasticPower + s.storagePower + s.eePower;
     const bool withElectrons = v.electronDensity > 0.0;
@@ -500,13 +490,12 @@ void writePowerBalance(const CasePageInput& in, RecordSink& sink) {
                 repeated('-', 77) +
                 ",/,"
                 "1X,'TOTAL POWER (COLLISIONS','+ HEATING + STORAGE) = ',1PE10.3,A11,F8.2,' %',/",
-            {s.dischargePower, v.unitLabel, 100.0, s.inelasticPower, v.unitLabel, inelastic,
-             s.elasticPower, v.unitLabel, elastic, s.storagePower, v.unitLabel, storage, total,
-             v.unitLabel, totalShare});
+            {s.dischargePower, unit, 100.0, s.inelasticPower, unit, inelastic, s.elasticPower, unit,
+             elastic, s.storagePower, unit, storage, total, unit, totalShare});
         if (withElectrons)
             put(sink,
                 "1X,'E-E POWER TRANSFER DISCREPANCY              = ',1PE10.3,A11,F8.2,' %',/",
-                {s.eePower, v.unitLabel, ee});
+                {s.eePower, unit, ee});
         return;
     }
     put(sink,
@@ -514,14 +503,13 @@ void writePowerBalance(const CasePageInput& in, RecordSink& sink) {
         "'INELASTIC E-MOLECULE COLLISIONS = ',1PE10.3,A11,/,"
         "1X,'SOURCE DEPOSITION = 0.0',52X,'ELASTIC E-MOLECULE','HEATING=',1PE10.3,A11,/,"
         "53X,'D/DT(STORED ELECTRON ','KINETIC ENERGY) = E<U>DNE/DT = ',1PE10.3,A11",
-        {s.inelasticPower, v.unitLabel, s.elasticPower, v.unitLabel, s.storagePower,
-         v.unitLabel});
+        {s.inelasticPower, unit, s.elasticPower, unit, s.storagePower, unit});
     if (withElectrons)
         put(sink, "1X,'E-E POWER TRANSFER DISCREPANCY              = ',1PE10.3", {s.eePower});
     put(sink,
         "1X,' TOTAL ELECTRICAL=  0.0',33X,'TOTAL POWER INTO ',"
         "'COLLISIONS, HEATING, STORAGE = ',1PE10.3,A11",
-        {total, v.unitLabel});
+        {total, unit});
 }
 
 void writeCasePages(const CasePageInput& in, RecordSink& sink) {

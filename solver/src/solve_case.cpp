@@ -2,13 +2,17 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
-#include "src/cross_section.h"
 #include "src/distribution_solver.h"
 #include "src/physical_constants.h"
+#include "src/plasma_parameters.h"
+#include "src/simpson.h"
 #include "src/transport.h"
 
 namespace kinetics {
+
+namespace simpson = vorn::simpson;
 
 namespace {
 
@@ -58,14 +62,16 @@ void solveCase(const RunParameters& params, const GasComposition& gas,
   const double step = grid.energyStep;
 
   out.fieldStrength = fieldStrength;
-  out.pressureTorr = density * temperature / kLoschmidtTorr;
-  out.pressureAtm = out.pressureTorr / kTorrPerAtm;
-  out.electronFraction = electrons / density;
-  out.fieldOverN = fieldStrength / density;
-  out.fieldOverP = fieldStrength / out.pressureTorr;
-  out.fieldOverPAtm = out.fieldOverP * kKvPerCmAtmPerVPerCmTorr;
+  vorn::PlasmaParameters plasma =
+      vorn::plasmaParameters(density, temperature, electrons, fieldStrength);
+  out.pressureTorr = plasma.pressureTorr;
+  out.pressureAtm = plasma.pressureAtm;
+  out.electronFraction = plasma.electronFraction;
+  out.fieldOverN = plasma.fieldOverN;
+  out.fieldOverP = plasma.fieldOverP;
+  out.fieldOverPAtm = plasma.fieldOverPAtm;
+  out.powerUnitLabel = std::move(plasma.powerUnitLabel);
   out.gasTemperatureEv = temperature * kBoltzmannErg / kErgPerEv;
-  out.powerUnitLabel = electrons != 0.0 ? "W/CM3   " : "W/EL    ";
   pickListingComposition(gas, out);
 
   double entryTemperature = carry.electronTemperature;
@@ -81,8 +87,10 @@ void solveCase(const RunParameters& params, const GasComposition& gas,
   // leaves it for the next: the integral of the unnormalised values over I.
   double* f = grid.distribution.data();
   const double* u = grid.energyGrid.data();
-  const double norm = simpsonOf(pairs, step, [&](int i) { return std::sqrt(u[i]) * f[i]; });
-  const double entryIntegralOfF = simpsonOf(pairs, 1.0, [&](int i) { return f[i]; }) / norm;
+  const double norm =
+      simpson::integral(pairs, step, [&](int i) { return std::sqrt(u[i]) * f[i]; });
+  const double entryIntegralOfF =
+      simpson::integral(pairs, 1.0, [&](int i) { return f[i]; }) / norm;
   for (int i = 1; i <= grid.meshIntervals + 1; ++i) f[i] = f[i] / norm;
 
   DistributionSolver solver(processes, grid,

@@ -4,18 +4,21 @@
 #include <cmath>
 #include <vector>
 
-#include "src/cross_section.h"
 #include "src/physical_constants.h"
+#include "src/simpson.h"
 
 namespace kinetics {
+
+namespace simpson = vorn::simpson;
 
 double meanEnergyOf(const CaseGrid& grid) {
   const int pairs = grid.meshIntervals / 2;
   const double* u = grid.energyGrid.data();
   const double* f = grid.distribution.data();
   const double h = grid.energyStep;
-  const double upper = simpsonOf(pairs, h, [&](int i) { return std::sqrt(u[i]) * f[i] * u[i]; });
-  const double lower = simpsonOf(pairs, h, [&](int i) { return std::sqrt(u[i]) * f[i]; });
+  const double upper =
+      simpson::integral(pairs, h, [&](int i) { return std::sqrt(u[i]) * f[i] * u[i]; });
+  const double lower = simpson::integral(pairs, h, [&](int i) { return std::sqrt(u[i]) * f[i]; });
   return upper / lower;
 }
 
@@ -36,19 +39,18 @@ void evaluateTransport(const CaseGrid& grid, const TransportInputs& in, int proc
   const double top = u[m];  // EMAX as the running sum left it
 
   out.momentumTransferFrequency =
-      cv * simpsonOf(pairs, h, [&](int i) { return f[i] * u[i] * freePath[i]; });
+      cv * simpson::integral(pairs, h, [&](int i) { return f[i] * u[i] * freePath[i]; });
 
   // Fluxes at the half steps: mean and difference of f between neighbours, with
   // the last point standing for itself.
   const auto mean = [&](int i) { return i < m ? (f[i] + f[i + 1]) / 2.0 : f[m]; };
   const auto slope = [&](int i) { return i < m ? f[i + 1] - f[i] : f[m] - f[n]; };
   const double diffusion =
-      cv * simpsonOf(pairs, h, [&](int i) { return mean(i) * field[i]; }) / 3.0;
+      cv * simpson::integral(pairs, h, [&](int i) { return mean(i) * field[i]; }) / 3.0;
   const double lastSlopeTerm = slope(m) * field[m];
-  const double mobility = -cv *
-                          (simpsonOf(pairs, 1.0, [&](int i) { return slope(i) * field[i]; }) -
-                           top * lastSlopeTerm / h) /
-                          3.0;
+  const double slopeIntegral =
+      simpson::integral(pairs, 1.0, [&](int i) { return slope(i) * field[i]; });
+  const double mobility = -cv * (slopeIntegral - top * lastSlopeTerm / h) / 3.0;
 
   out.diffusionCoefficient = diffusion;
   out.mobility = mobility;
@@ -63,23 +65,24 @@ void evaluateTransport(const CaseGrid& grid, const TransportInputs& in, int proc
   const auto secondA = [&](int i) {
     return i < m ? f[i] * u[i] / freePath[i] : f[m] * top / freePath[m];
   };
-  out.secondDiffusionCoefficient = cv * simpsonOf(pairs, h, secondA) / 3.0;
+  out.secondDiffusionCoefficient = cv * simpson::integral(pairs, h, secondA) / 3.0;
   if (omega != 0.0) {
     const auto secondB = [&](int i) {
       if (i == m) return 0.0;
       const double x = freePath[i] * freePath[i] * u[i] * kCollisionFrequencyFactor;
       return std::sqrt(x) * omega * (f[i + 1] - f[i]) * u[i] / freePath[i] / (omega * omega + x);
     };
-    out.secondMobility = -cv * simpsonOf(pairs, 1.0, secondB) / 3.0;
+    out.secondMobility = -cv * simpson::integral(pairs, 1.0, secondB) / 3.0;
   } else {
-    out.secondMobility = -cv * simpsonOf(pairs, 1.0, [](int) { return 0.0; }) / 3.0;
+    out.secondMobility = -cv * simpson::integral(pairs, 1.0, [](int) { return 0.0; }) / 3.0;
   }
 
   const double scale = in.powerScale;
   out.dischargePower = scale * mobility * (e * e);
-  out.elasticPower = scale * cv * simpsonOf(pairs, h, [&](int i) { return mean(i) * elastic[i]; }) +
-                     in.gasTemperatureEv * scale * cv *
-                         simpsonOf(pairs, 1.0, [&](int i) { return slope(i) * elastic[i]; });
+  out.elasticPower =
+      scale * cv * simpson::integral(pairs, h, [&](int i) { return mean(i) * elastic[i]; }) +
+      in.gasTemperatureEv * scale * cv *
+          simpson::integral(pairs, 1.0, [&](int i) { return slope(i) * elastic[i]; });
   out.storagePower = scale * out.meanEnergy * out.netProductionFrequency;
   out.eePower = h * in.eeCoefficient * scale * cv * out.eePowerSum;
   out.dissipatedPower = out.inelasticPower + out.elasticPower + out.storagePower;

@@ -1,5 +1,5 @@
-// Simpson rule, Aitken-Neville interpolation, the cross-section reader's table
-// rules, and the case set-up's warning page and fatal message.
+// Aitken-Neville interpolation, the cross-section reader's table rules, and the
+// case set-up's warning page and fatal message.
 #include "src/cross_section.h"
 
 #include <gtest/gtest.h>
@@ -17,23 +17,6 @@
 
 namespace kinetics {
 namespace {
-
-TEST(SimpsonTest, WeightsAndDroppedLastInterval) {
-  // v[0] is unused: tables are 1-based.
-  const std::vector<double> v = {0, 1, 2, 3, 4, 5, 100};
-  EXPECT_DOUBLE_EQ(simpsonIntegral(v.data(), 1, 3.0), 1 + 4 * 2 + 3);
-  EXPECT_DOUBLE_EQ(simpsonIntegral(v.data(), 2, 3.0), 1 + 4 * (2 + 4) + 2 * 3 + 5);
-  // Six intervals of an odd count of seven points would need p = 3; p = floor(5/2)
-  // leaves the last interval (the 100) out.
-  EXPECT_DOUBLE_EQ(simpsonIntegral(v.data(), 5 / 2, 0.3), 0.1 * (1 + 4 * (2 + 4) + 2 * 3 + 5));
-  // Exact for cubics: integral of u^3 on [0, 2] with h = 0.5.
-  std::vector<double> cubic(6);
-  for (int i = 1; i <= 5; ++i) cubic[i] = std::pow((i - 1) * 0.5, 3);
-  EXPECT_DOUBLE_EQ(simpsonIntegral(cubic.data(), 2, 0.5), 4.0);
-  // The functional form gives the same bits.
-  EXPECT_EQ(simpsonOf(2, 0.5, [&](int i) { return cubic[i]; }),
-            simpsonIntegral(cubic.data(), 2, 0.5));
-}
 
 TEST(InterpolateTest, OrdersEndsAndExtrapolation) {
   const std::vector<double> x = {0, 1, 2, 4, 8};

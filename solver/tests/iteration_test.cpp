@@ -6,6 +6,7 @@
 
 #include "model_gas.h"
 #include "src/distribution_solver.h"
+#include "src/simpson.h"
 #include "src/transport.h"
 
 namespace kinetics::testing {
@@ -22,7 +23,8 @@ TEST(IterationTest, LimitExitReportsTheCountAndKeepsTheLastSweep) {
   // The distribution of the last sweep is normalised.
   const double* u = run->grid.energyGrid.data();
   const double* f = run->grid.distribution.data();
-  EXPECT_NEAR(simpsonOf(500, run->grid.energyStep, [&](int i) { return std::sqrt(u[i]) * f[i]; }),
+  EXPECT_NEAR(vorn::simpson::integral(500, run->grid.energyStep,
+                                      [&](int i) { return std::sqrt(u[i]) * f[i]; }),
               1.0, 1e-12);
   // No evaluation on this exit.
   EXPECT_EQ(out.dischargePower, 0.0);
@@ -111,7 +113,8 @@ TEST(IterationTest, OddIntervalCountLeavesTheLastIntervalOut) {
   ASSERT_TRUE(out.converged);
   const double* u = run->grid.energyGrid.data();
   const double* f = run->grid.distribution.data();
-  EXPECT_NEAR(simpsonOf(500, run->grid.energyStep, [&](int i) { return std::sqrt(u[i]) * f[i]; }),
+  EXPECT_NEAR(vorn::simpson::integral(500, run->grid.energyStep,
+                                      [&](int i) { return std::sqrt(u[i]) * f[i]; }),
               1.0, 1e-12);
   // The threshold is no whole number of steps here: the operator shifts by the
   // truncated count while the power uses the threshold itself.

@@ -1,0 +1,20 @@
+#include "src/plasma_parameters.h"
+
+#include "src/physical_constants.h"
+
+namespace vorn {
+
+PlasmaParameters plasmaParameters(double gasDensity, double gasTemperature,
+                                  double electronDensity, double fieldStrength) {
+    PlasmaParameters p;
+    p.pressureTorr = gasDensity * gasTemperature / kinetics::kLoschmidtTorr;
+    p.pressureAtm = p.pressureTorr / kinetics::kTorrPerAtm;
+    p.electronFraction = electronDensity / gasDensity;
+    p.fieldOverN = fieldStrength / gasDensity;
+    p.fieldOverP = fieldStrength / p.pressureTorr;
+    p.fieldOverPAtm = p.fieldOverP * kinetics::kKvPerCmAtmPerVPerCmTorr;
+    p.powerUnitLabel = electronDensity != 0.0 ? "W/CM3   " : "W/EL    ";
+    return p;
+}
+
+}  // namespace vorn
