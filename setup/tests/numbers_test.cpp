@@ -88,6 +88,13 @@ TEST(NumberForms, ElectronConcentrationExponentForm) {
   EXPECT_EQ("2,50E+12", exponentForm3(2.5e12, ','));
 }
 
+TEST(NumberForms, ElectronConcentrationMinusFollowsTheSignBit) {
+  EXPECT_EQ("-1.00E+08", exponentForm3(-1e8, '.'));
+  EXPECT_EQ("-0,00E+00", exponentForm3(-0.0, ','));
+  EXPECT_EQ("-NAN", exponentForm3(-std::nan(""), '.'));
+  EXPECT_EQ("-INF", exponentForm3(-HUGE_VAL, '.'));
+}
+
 TEST(FileNumbers, CardAmountAndParameterReals) {
   EXPECT_EQ(" 5.000E-01", cardAmount(0.5));
   EXPECT_EQ(" 0.000E+00", cardAmount(0.0));

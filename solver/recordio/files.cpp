@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <new>
@@ -180,27 +179,9 @@ RecordUnit RecordUnit::openExisting(const std::filesystem::path& path, FileIdent
   }
 }
 
-bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i]))) {
-      return false;
-    }
-  }
-  return true;
-}
-
 std::filesystem::path findCaseInsensitive(const std::filesystem::path& directory,
                                           std::string_view name) {
-  std::filesystem::path exact = directory / name;
-  std::error_code error;
-  if (std::filesystem::exists(exact, error)) return exact;
-  for (std::filesystem::directory_iterator it(directory, error), end; !error && it != end;
-       it.increment(error)) {
-    if (sameNameIgnoringCase(it->path().filename().string(), name)) return it->path();
-  }
-  return exact;
+  return vorn::findFileIgnoringCase(directory, name);
 }
 
 }  // namespace recordio

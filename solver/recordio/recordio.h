@@ -17,6 +17,8 @@
 #include <variant>
 #include <vector>
 
+#include "common/file_lookup.h"
+
 namespace recordio {
 
 // A failure of the record I/O: a missing input file, an output file that cannot
@@ -294,10 +296,10 @@ class ListReader {
 };
 
 // Whether two file names are equal without regard to (ASCII) case.
-bool sameNameIgnoringCase(std::string_view a, std::string_view b);
+using vorn::sameNameIgnoringCase;
 
 // Finds a file in `directory` whose name equals `name` without regard to case;
-// returns directory/name when none exists.
+// returns directory/name when none exists (vorn::findFileIgnoringCase).
 std::filesystem::path findCaseInsensitive(const std::filesystem::path& directory,
                                           std::string_view name);
 

@@ -1,9 +1,10 @@
 #include "viewer/core/axis_rules.h"
 
 #include <algorithm>
-#include <charconv>
 #include <climits>
 #include <cmath>
+
+#include "common/number_text.h"
 
 namespace vorn::viewer {
 namespace {
@@ -150,35 +151,7 @@ AxisDialogValues axisDialogValues(const AxisState& axis, AxisRange shown, Number
 }
 
 std::optional<double> parseTypedNumber(const std::string& text, NumberStyle style) {
-    const auto b = text.find_first_not_of(' ');
-    if (b == std::string::npos) return std::nullopt;
-    const auto e = text.find_last_not_of(' ');
-    std::string t = text.substr(b, e - b + 1);
-    size_t i = 0;
-    std::string normal;
-    if (t[i] == '+' || t[i] == '-') normal += t[i++];
-    int digits = 0;
-    while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) normal += t[i++], ++digits;
-    if (i < t.size() && t[i] == style.decimalPoint) {
-        normal += '.';
-        ++i;
-        while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) normal += t[i++], ++digits;
-    }
-    if (digits == 0) return std::nullopt;
-    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-        normal += 'e';
-        ++i;
-        if (i < t.size() && (t[i] == '+' || t[i] == '-')) normal += t[i++];
-        int expDigits = 0;
-        while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) normal += t[i++], ++expDigits;
-        if (expDigits == 0) return std::nullopt;
-    }
-    if (i != t.size()) return std::nullopt;
-    double value = 0;
-    const char* first = normal.data() + (normal[0] == '+' ? 1 : 0);
-    auto res = std::from_chars(first, normal.data() + normal.size(), value);
-    if (res.ec != std::errc() || !std::isfinite(value)) return std::nullopt;
-    return value;
+    return vorn::parseTypedNumber(text, style.decimalPoint);
 }
 
 std::optional<std::string> applyAxisDialog(AxisState& axis, int& labelStep,

@@ -56,7 +56,7 @@ AxisDialogValues axisDialogValues(const AxisState& axis, AxisRange shown, Number
 std::optional<std::string> applyAxisDialog(AxisState& axis, int& labelStep,
                                            const AxisDialogValues& values, AxisRange shown,
                                            NumberStyle style);
-// Strict reading of a typed number with the regional decimal point.
+// Strict reading of a typed number with the regional decimal point (vorn::parseTypedNumber).
 std::optional<double> parseTypedNumber(const std::string& text, NumberStyle style);
 
 struct Tick {

@@ -22,7 +22,8 @@ std::string formatExponent(double v, int precision, int digits, NumberStyle styl
 std::string formatFixed(double v, int precision, int decimals, NumberStyle style = {});
 
 // Shortest text of v rounded to 15 significant digits: 300 -> "300", -0.5 -> "-0.5",
-// 1e-6 -> "1E-6", 1.5e20 -> "1.5E20" (exponent form below 1e-5 and from 1e15 on).
+// 1e-6 -> "1E-6", 1.5e20 -> "1.5E20" (exponent form below 1e-5 and from 1e15 on; see
+// vorn::kViewerGeneralForm).
 std::string formatGeneral(double v, NumberStyle style = {});
 
 // Tick label texts. Plain: "#,##0.###" (2500.5 -> "2,500.5"); Exponent2/3: "0.###E-" behind

@@ -1,11 +1,8 @@
 #include "setup/data_bank.h"
 
-#include <dirent.h>
-#include <strings.h>
-#include <sys/stat.h>
-
 #include <sstream>
 
+#include "common/file_lookup.h"
 #include "setup/bank_file.h"
 #include "setup/card_text.h"
 #include "setup/numbers.h"
@@ -14,11 +11,6 @@ namespace setup {
 namespace {
 
 constexpr const char* kGasListName = "Gasnames.cnf";
-
-bool fileExists(const std::string& path) {
-  struct stat info {};
-  return ::stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
-}
 
 // Reads the lines of one section: up to the next end card (not kept) or the end
 // of the file.
@@ -107,19 +99,7 @@ std::vector<std::string> loadFromGasList(CalculationModel& model, const std::str
 }  // namespace
 
 std::string findFileNoCase(const std::string& dir, const std::string& name) {
-  const std::string exact = dir + name;
-  if (fileExists(exact)) return exact;
-  DIR* folder = ::opendir(dir.empty() ? "." : dir.c_str());
-  if (folder == nullptr) return exact;
-  std::string found;
-  while (dirent* entry = ::readdir(folder)) {
-    if (::strcasecmp(entry->d_name, name.c_str()) == 0) {
-      found = dir + entry->d_name;
-      break;
-    }
-  }
-  ::closedir(folder);
-  return found.empty() ? exact : found;
+  return vorn::findFileIgnoringCase(dir, name).string();
 }
 
 DataBankLoad programDataBank(CalculationModel& model) {

@@ -52,9 +52,9 @@ std::vector<std::string> loadDataBank(CalculationModel& model);
 // file: its folder with a trailing '/'. Store it in UserBankDir.
 std::string bankDirOfChosenFile(const std::string& chosenFile);
 
-// The path of `name` in `dir` (which ends with '/'): the exact name when it exists,
-// else the one entry whose name matches without regard to case, else the exact name.
-// Data banks and run folders come from systems that matched names without case.
+// The path of `name` in `dir` (which ends with '/'), as vorn::findFileIgnoringCase finds
+// it: the exact name when it exists, else the first entry whose name matches without
+// regard to case, else the exact name.
 std::string findFileNoCase(const std::string& dir, const std::string& name);
 
 }  // namespace setup

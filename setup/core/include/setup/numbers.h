@@ -9,13 +9,12 @@
 #include <string>
 #include <string_view>
 
+#include "common/number_text.h"
+
 namespace setup {
 
-// A typed number: optional blanks, optional sign, digits with at most one `sep`
-// (digits may stand on either side, at least one in all), optional exponent
-// "e"/"E" with optional sign and at least one digit, optional blanks.
-// Rejects empty texts, "inf", "nan", group separators, hex and anything else.
-std::optional<double> parseTypedNumber(std::string_view text, char sep);
+// A typed number (see vorn::parseTypedNumber): 1,5 with sep ',' is 1.5.
+using vorn::parseTypedNumber;
 
 // The complaint, if any, about a cell being typed that takes numbers of 0 or more:
 // none while it is empty, `notNumber` for a text that is no number, `negative`
@@ -23,9 +22,10 @@ std::optional<double> parseTypedNumber(std::string_view text, char sep);
 std::optional<std::string> nonNegativeTypingError(std::string_view text, char sep,
                                                   const char* notNumber, const char* negative);
 
-// Plain form: general format with up to 15 significant digits, the shortest text
-// that reads back as the same number; exponent form ("1E20", "1.5E-7") only for
-// magnitudes below 0.00001 or of 1e15 and more. 10 -> "10", 0.001 -> "0.001".
+// Plain form (vorn::kSetupPlainForm): general format with up to 15 significant digits,
+// the shortest text that reads back as the same number; exponent form ("1E20",
+// "1.5E-7") only for magnitudes below 0.00001 or of 1e15 and more. 10 -> "10",
+// 0.001 -> "0.001".
 std::string plainForm(double value, char sep);
 
 // Display form: general format with at most 6 significant digits; exponent form
@@ -35,6 +35,7 @@ std::string displayForm(double value, char sep);
 
 // Exponent format with 3 significant digits and a signed exponent of at least two
 // digits: 1e8 -> "1.00E+08", 0 -> "0.00E+00" (electron concentration on the summary page).
+// The minus follows the sign bit: -0 -> "-0.00E+00", a negative NaN -> "-NAN".
 std::string exponentForm3(double value, char sep);
 
 // "%10.3E" in the C locale: 0.5 -> " 5.000E-01" (species amounts on cards). A value
