@@ -83,7 +83,6 @@ TForm1::TForm1(TForm2* axisDialog, QWidget* parent)
     showSeriesPage();
     for (auto& step : LabelStep) step = {1, 1};
     Loaded = false;
-    CaseCount = ProcessCount = FieldValueCount = PointCount = 0;
     View1->menuAction()->setVisible(false);
     Save1->setEnabled(false);
     Print1->setEnabled(false);

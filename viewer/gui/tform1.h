@@ -69,13 +69,8 @@ public:
     QLabel *Panel20, *Panel22;
     QListWidget *CheckListBox1, *CheckListBox2, *CheckListBox3;
 
-    // Fields shared by the handlers.
+    // Fields shared by the handlers; what the run holds is read from graphData().
     QString StartDir, GdtPath, LstPath, BasePath;
-    QString FieldLine, GasLine, ConditionsLine;
-    int FieldMode = 0, PointCount = 0, FieldValueCount = 0, ProcessCount = 0, CaseCount = 0;
-    double Accuracy = 0;
-    int Intervals = 0;
-    double StartTe = 0;
     std::array<std::array<int, 2>, 10> LabelStep;  // per chart: left, bottom
     bool Loaded = false;
 
