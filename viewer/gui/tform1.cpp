@@ -18,7 +18,6 @@
 #include <QVBoxLayout>
 
 #include "common/gui/form_fonts.h"
-#include "viewer/gui/chart_output_hooks.h"
 #include "viewer/gui/chart_view.h"
 #include "viewer/gui/intro_pictures.h"
 #include "viewer/gui/qt_user_dialogs.h"
@@ -47,7 +46,10 @@ QToolButton* toolButton(QWidget* parent, const char* name, const QString& text, 
 }  // namespace
 
 TForm1::TForm1(TForm2* axisDialog, QWidget* parent)
-    : QMainWindow(parent), m_axisDialog(axisDialog), m_dialogs(std::make_unique<QtUserDialogs>()) {
+    : QMainWindow(parent),
+      m_axisDialog(axisDialog),
+      m_dialogs(std::make_unique<QtUserDialogs>()),
+      m_output(*m_dialogs, this) {
     setObjectName("Form1");
     setWindowTitle("Vorn ResultsViewing");
     resize(764, 570);
@@ -83,7 +85,6 @@ TForm1::TForm1(TForm2* axisDialog, QWidget* parent)
     showSeriesPage();
     for (auto& step : LabelStep) step = {1, 1};
     Loaded = false;
-    CaseCount = ProcessCount = FieldValueCount = PointCount = 0;
     View1->menuAction()->setVisible(false);
     Save1->setEnabled(false);
     Print1->setEnabled(false);
@@ -97,7 +98,10 @@ TForm1::TForm1(TForm2* axisDialog, QWidget* parent)
 
 TForm1::~TForm1() = default;
 
-void TForm1::setDialogs(std::unique_ptr<UserDialogs> dialogs) { m_dialogs = std::move(dialogs); }
+void TForm1::setDialogs(std::unique_ptr<UserDialogs> dialogs) {
+    m_dialogs = std::move(dialogs);
+    m_output.setDialogs(*m_dialogs);
+}
 
 NumberStyle TForm1::numberStyle() const {
     const QLocale locale;
@@ -398,33 +402,5 @@ void TForm1::closeEvent(QCloseEvent* event) {
     PageControl1->hide();
     event->accept();  // the window only hides; data, paths and check marks stay
 }
-
-OutputContext TForm1::outputContext() {
-    OutputContext context;
-    context.window = this;
-    context.dialogs = m_dialogs.get();
-    context.startDir = StartDir;
-    context.activePage = activePage();
-    const int c = activeChart();
-    if (c >= 0) {
-        context.chartView = Charts[c];
-        context.chart = &m_charts[c];
-    }
-    context.listing = RichEdit1;
-    return context;
-}
-
-void TForm1::Print1Click() { printActivePage(outputContext()); }
-
-// The context holds the chart active when the command was chosen; while the file dialog is
-// open a timer or another window may change the page, so the page is looked at again after it.
-void TForm1::runChartOutput(void (*command)(const OutputContext&)) {
-    if (activeChart() < 0) return;
-    command(outputContext());
-    if (activeChart() >= 0) redraw(activeChart());
-}
-
-void TForm1::Save1Click() { runChartOutput(saveChartPicture); }
-void TForm1::Export1Click() { runChartOutput(exportChartTable); }
 
 }  // namespace vorn::viewer

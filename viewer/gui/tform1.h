@@ -6,13 +6,14 @@
 #include <QMainWindow>
 #include <QString>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "viewer/core/chart_model.h"
 #include "viewer/core/graph_data.h"
 #include "viewer/core/number_format.h"
 #include "viewer/core/viewer_model.h"
-#include "viewer/gui/chart_output_hooks.h"
+#include "viewer/output/output_commands.h"
 
 class QAction;
 class QFrame;
@@ -69,13 +70,8 @@ public:
     QLabel *Panel20, *Panel22;
     QListWidget *CheckListBox1, *CheckListBox2, *CheckListBox3;
 
-    // Fields shared by the handlers.
+    // Fields shared by the handlers; what the run holds is read from graphData().
     QString StartDir, GdtPath, LstPath, BasePath;
-    QString FieldLine, GasLine, ConditionsLine;
-    int FieldMode = 0, PointCount = 0, FieldValueCount = 0, ProcessCount = 0, CaseCount = 0;
-    double Accuracy = 0;
-    int Intervals = 0;
-    double StartTe = 0;
     std::array<std::array<int, 2>, 10> LabelStep;  // per chart: left, bottom
     bool Loaded = false;
 
@@ -138,7 +134,6 @@ private:
     void setTabVisible(int page, bool visible);
     void showPanel2AsPages();
     NumberStyle numberStyle() const;
-    OutputContext outputContext();
     void readStepOneEffects();
     void loadListing();
     // The error box text after a read that failed.
@@ -158,13 +153,14 @@ private:
     void UpdateTransportAxisTitle(int chart);
     void RecolourSeries(int chart);
     void redraw(int chart);
-    // Save or Export on the chart page shown, which is drawn again afterwards.
-    void runChartOutput(void (*command)(const OutputContext&));
+    // Save or Export of the chart on the page shown; the page shown afterwards is drawn again.
+    void runChartOutput(const std::function<void(int chart)>& command);
     void pageLegend(int chart);
     int activeChart() const;  // 0 .. 5, or -1 on "Configuring" and "Listing"
 
     TForm2* m_axisDialog;
     std::unique_ptr<UserDialogs> m_dialogs;
+    output::OutputCommands m_output;  // asks through m_dialogs; keeps the printer between jobs
     GraphData m_data;
     std::array<ChartModel, kChartCount> m_charts;
     ViewerTexts m_texts;

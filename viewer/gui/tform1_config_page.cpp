@@ -163,7 +163,9 @@ void TForm1::showGasLine() {
     const double room = Label2->contentsRect().width() - 1;
     QStringList lines;
     const auto width = [&](const std::string& t) { return metrics.horizontalAdvance(QString::fromStdString(t)); };
-    for (const std::string& line : wrapText(GasLine.toStdString(), std::max(room, 1.0), width))
+    // Broken as the label shows it: decoded, bytes that are not UTF-8 being replacement characters.
+    const std::string gasLine = QString::fromStdString(m_data.gasLine).toStdString();
+    for (const std::string& line : wrapText(gasLine, std::max(room, 1.0), width))
         lines.append(QString::fromStdString(line));
     const QString text = lines.join('\n');
     if (Label2->text() != text) Label2->setText(text);

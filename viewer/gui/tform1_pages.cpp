@@ -41,7 +41,7 @@ void TForm1::RecolourSeries(int chart) { recolourSeries(m_charts[chart]); }
 void TForm1::PageControl1Change() {
     int page = activePage();
     // Field-dependent charts need two points; an early-stopped run's failed case has none.
-    const int points = Loaded ? m_data.convergedCaseCount() : CaseCount;
+    const int points = Loaded ? m_data.convergedCaseCount() : m_data.caseCount;
     if (points <= 1 && page != 0 && page != 1 && page != 7) {
         setActivePage(0);
         m_dialogs->error(this, "This graph has only one point. Use View Mode MenuItem to see text output file.");
@@ -91,7 +91,7 @@ void TForm1::enterCurvePage(int chart) {
 void TForm1::enterTransportPage(int chart) {
     ChartModel& model = m_charts[chart];
     Series* first = model.curveAt(0);
-    Series* second = transportHasSecondCurve(chart, FieldMode) ? model.curveAt(1) : nullptr;
+    Series* second = transportHasSecondCurve(chart, m_data.fieldMode) ? model.curveAt(1) : nullptr;
     if (first != nullptr) first->on = true;
     if (first != nullptr && second != nullptr) {
         second->on = true;
@@ -116,7 +116,7 @@ void TForm1::UpdateTransportAxisTitle(int chart) {
     const ChartModel& model = m_charts[chart];
     const Series* first = model.curveAt(0);
     const Series* second = model.curveAt(1);
-    const auto title = transportAxisTitle(chart, FieldMode, first != nullptr && first->on,
+    const auto title = transportAxisTitle(chart, m_data.fieldMode, first != nullptr && first->on,
                                           second != nullptr && second->on);
     if (title) m_charts[chart].axes.left.title = *title;
 }

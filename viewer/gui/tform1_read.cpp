@@ -66,23 +66,11 @@ bool TForm1::ReadGraphFile() {
 
 void TForm1::applyReadToWindow() {
     const GraphData& d = m_data;
-    FieldLine = QString::fromStdString(d.fieldLine);
-    GasLine = QString::fromStdString(d.gasLine);
-    ConditionsLine = QString::fromStdString(d.conditionsLine);
-    FieldMode = d.fieldMode;
-    PointCount = d.pointCount;
-    FieldValueCount = d.fieldValueCount;
-    ProcessCount = d.processCount;
-    CaseCount = d.caseCount;
-    Accuracy = d.accuracy;
-    Intervals = d.intervals;
-    StartTe = d.startTe;
-
     const NumberStyle style = numberStyle();
     m_texts = buildTexts(d, style);
-    Label1->setText(FieldLine);
+    Label1->setText(QString::fromStdString(d.fieldLine));
     showGasLine();
-    Label3->setText(ConditionsLine);
+    Label3->setText(QString::fromStdString(d.conditionsLine));
     for (int i = 0; i < 3; ++i) PageControl1->setTabText(4 + i, QString::fromStdString(m_texts.pageCaptions[i]));
     Panel4->setText(QString::fromStdString(m_texts.fieldHeading));
     fillCheckList(CheckListBox1, m_texts.fieldRows);

@@ -12,6 +12,10 @@
 
 namespace vorn::viewer::output {
 
+QString pictureSuffix(PictureFormat format) {
+  return format == PictureFormat::Jpeg ? QStringLiteral("jpg") : QStringLiteral("bmp");
+}
+
 QImage renderChartImage(QChartView* view) {
   const QRect area = view->viewport()->rect();
   QImage picture(area.size(), QImage::Format_RGB32);

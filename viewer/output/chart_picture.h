@@ -5,11 +5,14 @@
 #include <QImage>
 #include <QString>
 
-#include "output_prompts.h"
-
 class QChartView;
 
 namespace vorn::viewer::output {
+
+enum class PictureFormat { Bitmap, Jpeg };
+
+// "bmp" or "jpg": the suffix a picture name typed without one gets.
+QString pictureSuffix(PictureFormat format);
 
 // The chart view's client area drawn on the chart's back colour (a fresh
 // image's memory is undefined, so it is always filled first).

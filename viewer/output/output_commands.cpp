@@ -20,9 +20,12 @@ void repaint(QChartView* view) {
 
 }  // namespace
 
-OutputCommands::OutputCommands(OutputPrompts& prompts) : m_prompts(prompts) {}
+OutputCommands::OutputCommands(UserDialogs& dialogs, QWidget* parent)
+    : m_dialogs(&dialogs), m_parent(parent) {}
 
 OutputCommands::~OutputCommands() = default;
+
+void OutputCommands::setDialogs(UserDialogs& dialogs) { m_dialogs = &dialogs; }
 
 QPrinter& OutputCommands::printer() {
   if (!m_printer) m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -33,14 +36,21 @@ template <typename Job>
 void OutputCommands::runPrintJob(bool listing, Job job) {
   QPrinter& target = printer();
   target.setPrintRange(QPrinter::AllPages);  // the dialog starts from "all" every time
-  if (!m_prompts.runPrintDialog(target, listing)) return;
+  // Print to file stays: on a machine without a configured printer it is the only
+  // destination the dialog can offer. Without the page-range option the dialog still
+  // takes pages but leaves them to the print server and reports all pages, so a PDF
+  // file got every page.
+  QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintToFile;
+  if (listing)
+    options |= QAbstractPrintDialog::PrintSelection | QAbstractPrintDialog::PrintPageRange;
+  if (!m_dialogs->print(m_parent, target, options)) return;
   try {
     job(target);
   } catch (const std::exception& error) {
     // A job that could not start may leave the printer active; the next job needs one
     // that takes the dialog's settings again.
     if (target.printerState() != QPrinter::Idle) m_printer = printerLike(target);
-    m_prompts.showError(QString::fromLocal8Bit(error.what()));
+    m_dialogs->error(m_parent, QString::fromLocal8Bit(error.what()));
   }
 }
 
@@ -55,24 +65,51 @@ void OutputCommands::printListing(const ListingText& listing) {
 
 void OutputCommands::saveChart(QChartView* view, const QString& startDir) {
   if (!view) return;
-  if (const auto choice = m_prompts.askPictureName(startDir)) {
-    const QString path = withDefaultSuffix(choice->path, pictureSuffix(choice->format));
-    const QString error = savePicture(renderChartImage(view), path, choice->format);
-    if (!error.isEmpty()) m_prompts.showError(error);
+  FileDialogSpec request;
+  request.title = kPictureDialogTitle;
+  request.directory = startDir;
+  request.nameFilters = pictureFilters();
+  // No fixed suffix: a name typed without one gets the chosen filter's (.bmp or .jpg),
+  // so a JPEG is never named .bmp.
+  request.overwritePrompt = true;
+  const FileChoice choice = m_dialogs->saveFile(m_parent, request);
+  if (choice.accepted) {
+    // The format follows the filter chosen, not the name.
+    const PictureFormat format =
+        choice.filterIndex == 1 ? PictureFormat::Bitmap : PictureFormat::Jpeg;
+    const QString path = withDefaultSuffix(choice.path, pictureSuffix(format));
+    const QString error = savePicture(renderChartImage(view), path, format);
+    if (!error.isEmpty()) m_dialogs->error(m_parent, error);
   }
   repaint(view);
 }
 
 void OutputCommands::exportChart(const std::vector<TableCurve>& curves, const QString& startDir,
                                  QChartView* view) {
-  if (const auto chosen = m_prompts.askTableName(startDir)) {
-    const QString path = withDefaultSuffix(*chosen, QStringLiteral("dat"));
-    if (!QFileInfo::exists(path) || m_prompts.confirm(overwriteQuestion(path))) {
+  FileDialogSpec request;
+  request.title = kTableDialogTitle;
+  request.directory = startDir;
+  request.nameFilters = {kTableFilter};
+  request.defaultSuffix = QStringLiteral("dat");
+  request.overwritePrompt = true;
+  const FileChoice choice = m_dialogs->saveFile(m_parent, request);
+  if (choice.accepted) {
+    const QString path = withDefaultSuffix(choice.path, QStringLiteral("dat"));
+    if (!QFileInfo::exists(path) || m_dialogs->question(m_parent, overwriteQuestion(path))) {
       const QString error = writeChartTableFile(curves, path);
-      if (!error.isEmpty()) m_prompts.showError(error);
+      if (!error.isEmpty()) m_dialogs->error(m_parent, error);
     }
   }
   repaint(view);
+}
+
+QStringList pictureFilters() {
+  return {QStringLiteral("Bitmaps (*.bmp)"), QStringLiteral("JPEG Image File (*.jpg *.jpeg)")};
+}
+
+QString withDefaultSuffix(const QString& path, const QString& suffix) {
+  if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty()) return path;
+  return path + QLatin1Char('.') + suffix;
 }
 
 QString overwriteQuestion(const QString& path) {

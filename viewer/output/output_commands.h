@@ -1,27 +1,40 @@
 // File/Print, File/Save and File/Export of the viewer window: each runs its
-// dialog through the prompts seam, writes, and reports a failure in an error
-// message that names the file. Nothing here throws to the caller.
+// dialog through the window's dialog seam, writes, and reports a failure in an
+// error message that names the file. Nothing here throws to the caller.
 #pragma once
 
 #include <memory>
 #include <vector>
 
 #include <QString>
+#include <QStringList>
 
+#include "chart_picture.h"
 #include "chart_table.h"
-#include "output_prompts.h"
 #include "printing.h"
+#include "viewer/gui/user_dialogs.h"
 
 class QChartView;
 class QPrinter;
+class QWidget;
 
 namespace vorn::viewer::output {
 
+// Texts of the save-picture and export dialogs.
+inline constexpr const char* kPictureDialogTitle = "Save Graph";
+inline constexpr const char* kTableDialogTitle = "Data Save";
+QStringList pictureFilters();  // bitmap first, then JPEG
+inline constexpr const char* kTableFilter = "Text files (*.dat)";
+
 class OutputCommands {
  public:
-  // prompts must stay alive while these commands are in use.
-  explicit OutputCommands(OutputPrompts& prompts);
+  // dialogs must stay alive while these commands use it; parent is the parent
+  // of every dialog and message box.
+  explicit OutputCommands(UserDialogs& dialogs, QWidget* parent = nullptr);
   ~OutputCommands();
+
+  // The window's dialog seam was replaced.
+  void setDialogs(UserDialogs& dialogs);
 
   // Print on a chart page: the print dialog without options, then one page.
   void printChart(QChartView* view);
@@ -42,12 +55,17 @@ class OutputCommands {
   template <typename Job>
   void runPrintJob(bool listing, Job job);
 
-  OutputPrompts& m_prompts;
+  UserDialogs* m_dialogs;
+  QWidget* m_parent;
   std::unique_ptr<QPrinter> m_printer;
 };
 
 // "Export File <name> is already exist.  Overwrite?"
 QString overwriteQuestion(const QString& path);
+
+// The chosen name, with the suffix added when none was typed (".bmp" or
+// ".jpg" after the chosen picture format, ".dat" for tables).
+QString withDefaultSuffix(const QString& path, const QString& suffix);
 
 // Writes the table into path; returns an empty text or the error naming path and
 // its reason, path then being as it was.

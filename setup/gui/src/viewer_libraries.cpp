@@ -1,11 +1,7 @@
 #include "viewer_libraries.h"
 
 #include "sigch1.h"
-
-extern "C" {
-int Ch_Init(void);
-void Ch_Destroy(void);
-}
+#include "vornch1.h"
 
 ViewerLibraries ViewerLibraries::linked()
 {

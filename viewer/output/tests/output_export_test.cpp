@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "fake_prompts.h"
+#include "fake_dialogs.h"
 #include "output_commands.h"
 #include "test_files.h"
 
@@ -14,8 +14,8 @@ using namespace vorn::viewer::output::testing;
 class ExportTable : public ::testing::Test {
  protected:
   TempDir dir;
-  FakePrompts prompts;
-  OutputCommands commands{prompts};
+  FakeDialogs dialogs;
+  OutputCommands commands{dialogs};
 
   // A hand-made run of three field values with three rate curves; the first
   // is off, the other two are on.
@@ -30,17 +30,27 @@ class ExportTable : public ::testing::Test {
       "1000 6.125e-09 1000 99.875 \n";
 
   void exportTo(const std::string& name) {
-    prompts.tableAnswer = QString::fromStdString(dir.file(name));
+    dialogs.queueFile(QString::fromStdString(dir.file(name)), 1);
     commands.exportChart(curves, QStringLiteral("/start/dir"), nullptr);
   }
 };
 
 TEST_F(ExportTable, WritesTheCurvesThatAreOn) {
   exportTo("rates.dat");
-  EXPECT_TRUE(prompts.questions.isEmpty());
-  EXPECT_TRUE(prompts.errors.isEmpty());
-  EXPECT_EQ(QStringList{"/start/dir"}, prompts.startDirs);
+  EXPECT_TRUE(dialogs.questions.isEmpty());
+  EXPECT_TRUE(dialogs.errors.isEmpty());
+  EXPECT_EQ(QStringList{"/start/dir"}, dialogs.startDirs());
   EXPECT_EQ(expected, readAll(dir.file("rates.dat")));
+}
+
+TEST_F(ExportTable, DialogAsksForADatFile) {
+  exportTo("rates.dat");
+  ASSERT_EQ(1u, dialogs.asked.size());
+  const FileDialogSpec& request = dialogs.asked[0];
+  EXPECT_EQ("Data Save", request.title);
+  EXPECT_EQ(QStringList{"Text files (*.dat)"}, request.nameFilters);
+  EXPECT_EQ("dat", request.defaultSuffix);
+  EXPECT_TRUE(request.overwritePrompt);
 }
 
 TEST_F(ExportTable, NameWithoutExtensionGetsDat) {
@@ -51,38 +61,38 @@ TEST_F(ExportTable, NameWithoutExtensionGetsDat) {
 TEST_F(ExportTable, ExistingFileIsOverwrittenOnlyAfterYes) {
   const std::string path = dir.file("rates.dat");
   std::ofstream(path) << "old contents, longer than the new table would be ............\n";
-  prompts.confirmAnswer = false;
+  dialogs.answerYes = false;
   exportTo("rates.dat");
-  ASSERT_EQ(1, prompts.questions.size());
+  ASSERT_EQ(1, dialogs.questions.size());
   EXPECT_EQ("Export File " + path + " is already exist.  Overwrite?",
-            prompts.questions[0].toStdString());
+            dialogs.questions[0].toStdString());
   EXPECT_EQ(0u, readAll(path).find("old contents"));
 
-  prompts.confirmAnswer = true;
+  dialogs.answerYes = true;
   exportTo("rates.dat");
-  EXPECT_EQ(2, prompts.questions.size());
+  EXPECT_EQ(2, dialogs.questions.size());
   EXPECT_EQ(expected, readAll(path));
 }
 
 TEST_F(ExportTable, UnwritableFileIsReportedByName) {
   exportTo("missing/rates.dat");
-  ASSERT_EQ(1, prompts.errors.size());
-  EXPECT_TRUE(prompts.errors[0].contains(QString::fromStdString(dir.file("missing/rates.dat"))))
-      << prompts.errors[0].toStdString();
+  ASSERT_EQ(1, dialogs.errors.size());
+  EXPECT_TRUE(dialogs.errors[0].contains(QString::fromStdString(dir.file("missing/rates.dat"))))
+      << dialogs.errors[0].toStdString();
 }
 
 TEST_F(ExportTable, ChartWithoutCurvesWritesEmptyTable) {
   curves.clear();
   exportTo("empty.dat");
-  EXPECT_TRUE(prompts.errors.isEmpty());
+  EXPECT_TRUE(dialogs.errors.isEmpty());
   EXPECT_TRUE(std::filesystem::exists(dir.file("empty.dat")));
   EXPECT_EQ("", readAll(dir.file("empty.dat")));
 }
 
 TEST_F(ExportTable, CancelledDialogWritesNothing) {
   commands.exportChart(curves, QStringLiteral("/start/dir"), nullptr);
-  EXPECT_TRUE(prompts.errors.isEmpty());
-  EXPECT_TRUE(prompts.questions.isEmpty());
+  EXPECT_TRUE(dialogs.errors.isEmpty());
+  EXPECT_TRUE(dialogs.questions.isEmpty());
 }
 
 }  // namespace

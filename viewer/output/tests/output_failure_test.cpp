@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "fake_prompts.h"
+#include "fake_dialogs.h"
 #include "output_commands.h"
 #include "test_chart.h"
 #include "test_files.h"
@@ -26,31 +26,31 @@ TEST(OutputFailure, AWriteThatFailsLeavesTheFileAsItWas) {
 
   const struct {
     const char* name;
-    std::function<void(OutputCommands&, FakePrompts&, const QString&)> run;
+    std::function<void(OutputCommands&, FakeDialogs&, const QString&)> run;
   } rows[] = {
       {"chart.pdf",
-       [&](OutputCommands& c, FakePrompts& p, const QString& path) {
+       [&](OutputCommands& c, FakeDialogs& p, const QString& path) {
          p.pdfPath = path;
          c.printChart(view.get());
        }},
       {"listing.pdf",
-       [&](OutputCommands& c, FakePrompts& p, const QString& path) {
+       [&](OutputCommands& c, FakeDialogs& p, const QString& path) {
          p.pdfPath = path;
          c.printListing(listing);
        }},
       {"chart.bmp",
-       [&](OutputCommands& c, FakePrompts& p, const QString& path) {
-         p.pictureAnswer = PictureChoice{path, PictureFormat::Bitmap};
+       [&](OutputCommands& c, FakeDialogs& p, const QString& path) {
+         p.queuePicture(path, PictureFormat::Bitmap);
          c.saveChart(view.get(), QString());
        }},
       {"chart.jpg",
-       [&](OutputCommands& c, FakePrompts& p, const QString& path) {
-         p.pictureAnswer = PictureChoice{path, PictureFormat::Jpeg};
+       [&](OutputCommands& c, FakeDialogs& p, const QString& path) {
+         p.queuePicture(path, PictureFormat::Jpeg);
          c.saveChart(view.get(), QString());
        }},
       {"rates.dat",
-       [&](OutputCommands& c, FakePrompts& p, const QString& path) {
-         p.tableAnswer = path;
+       [&](OutputCommands& c, FakeDialogs& p, const QString& path) {
+         p.queueFile(path, 1);
          c.exportChart(curves, QString(), nullptr);
        }},
   };
@@ -60,15 +60,15 @@ TEST(OutputFailure, AWriteThatFailsLeavesTheFileAsItWas) {
       const std::string path = dir.file(row.name);
       const std::string old = "what was there before\n";
       if (existing) std::ofstream(path) << old;
-      FakePrompts prompts;
-      OutputCommands commands(prompts);
+      FakeDialogs dialogs;
+      OutputCommands commands(dialogs);
       {
         const FileSizeLimit limit(1000);  // less than any of the outputs
-        row.run(commands, prompts, QString::fromStdString(path));
+        row.run(commands, dialogs, QString::fromStdString(path));
       }
       const std::string where = std::string(row.name) + (existing ? " over a file" : "");
-      ASSERT_EQ(1, prompts.errors.size()) << where;
-      EXPECT_EQ("Cannot write the file " + path + ": File too large", prompts.errors[0].toStdString())
+      ASSERT_EQ(1, dialogs.errors.size()) << where;
+      EXPECT_EQ("Cannot write the file " + path + ": File too large", dialogs.errors[0].toStdString())
           << where;
       EXPECT_EQ(existing ? std::vector<std::string>{row.name} : std::vector<std::string>{},
                 namesIn(dir.file(""))) << where;
@@ -77,9 +77,9 @@ TEST(OutputFailure, AWriteThatFailsLeavesTheFileAsItWas) {
       }
 
       // Without the limit the same command writes the file.
-      prompts.errors.clear();
-      row.run(commands, prompts, QString::fromStdString(path));
-      EXPECT_TRUE(prompts.errors.isEmpty()) << where << ": " << prompts.errors.join("; ").toStdString();
+      dialogs.errors.clear();
+      row.run(commands, dialogs, QString::fromStdString(path));
+      EXPECT_TRUE(dialogs.errors.isEmpty()) << where << ": " << dialogs.errors.join("; ").toStdString();
       EXPECT_EQ(std::vector<std::string>{row.name}, namesIn(dir.file(""))) << where;
       EXPECT_GT(readAll(path).size(), 1000u) << where;
     }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "fake_prompts.h"
+#include "fake_dialogs.h"
 #include "output_commands.h"
 #include "test_chart.h"
 #include "test_files.h"
@@ -23,20 +23,20 @@ class SavePicture : public ::testing::Test {
  protected:
   std::unique_ptr<QChartView> view = makeChartView();
   TempDir dir;
-  FakePrompts prompts;
-  OutputCommands commands{prompts};
+  FakeDialogs dialogs;
+  OutputCommands commands{dialogs};
 
   QString save(const std::string& name, PictureFormat format) {
-    prompts.pictureAnswer = PictureChoice{QString::fromStdString(dir.file(name)), format};
+    dialogs.queuePicture(QString::fromStdString(dir.file(name)), format);
     commands.saveChart(view.get(), QStringLiteral("/start/dir"));
-    return prompts.errors.join(QLatin1Char('\n'));
+    return dialogs.errors.join(QLatin1Char('\n'));
   }
 };
 
 TEST_F(SavePicture, BitmapIsA24BitPictureOfTheClientArea) {
   ASSERT_EQ(QSize(kChartWidth, kChartHeight), view->viewport()->size());
   EXPECT_EQ("", save("chart", PictureFormat::Bitmap).toStdString());
-  EXPECT_EQ(QStringList{"/start/dir"}, prompts.startDirs);
+  EXPECT_EQ(QStringList{"/start/dir"}, dialogs.startDirs());
   const std::string path = dir.file("chart.bmp");
   const std::string described = commandOutput("file -b '" + path + "'");
   EXPECT_NE(std::string::npos, described.find("PC bitmap")) << described;
@@ -67,7 +67,7 @@ TEST_F(SavePicture, TypedExtensionIsKeptAndFilterDecidesFormat) {
 
 TEST_F(SavePicture, UnwritableFileIsReportedByName) {
   for (PictureFormat format : {PictureFormat::Bitmap, PictureFormat::Jpeg}) {
-    prompts.errors.clear();
+    dialogs.errors.clear();
     const QString errors = save("missing/chart", format);
     const QString expectedPath =
         QString::fromStdString(dir.file("missing/chart.")) + pictureSuffix(format);
@@ -75,10 +75,21 @@ TEST_F(SavePicture, UnwritableFileIsReportedByName) {
   }
 }
 
+TEST_F(SavePicture, DialogOffersBothFormatsWithoutAFixedSuffix) {
+  save("chart", PictureFormat::Bitmap);
+  ASSERT_EQ(1u, dialogs.asked.size());
+  const FileDialogSpec& request = dialogs.asked[0];
+  EXPECT_EQ("Save Graph", request.title);
+  EXPECT_EQ(pictureFilters(), request.nameFilters);
+  // A fixed suffix would name a JPEG .bmp; the chosen filter's is added instead.
+  EXPECT_TRUE(request.defaultSuffix.isEmpty());
+  EXPECT_TRUE(request.overwritePrompt);
+}
+
 TEST_F(SavePicture, CancelledDialogWritesNothing) {
   commands.saveChart(view.get(), QStringLiteral("/start/dir"));
-  EXPECT_TRUE(prompts.errors.isEmpty());
-  EXPECT_EQ(1, prompts.startDirs.size());
+  EXPECT_TRUE(dialogs.errors.isEmpty());
+  EXPECT_EQ(1, dialogs.startDirs().size());
 }
 
 TEST(PictureSuffix, DefaultSuffixOnlyWhenNoneTyped) {

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "fake_prompts.h"
+#include "fake_dialogs.h"
 #include "output_commands.h"
 #include "print_layout.h"
 #include "test_chart.h"
@@ -60,19 +60,19 @@ class PrintTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!havePoppler()) GTEST_SKIP() << "poppler-utils not installed";
-    prompts.pdfPath = QString::fromStdString(pdf);
+    dialogs.pdfPath = QString::fromStdString(pdf);
   }
   TempDir dir;
   std::string pdf = dir.file("out.pdf");
-  FakePrompts prompts;
-  OutputCommands commands{prompts};
+  FakeDialogs dialogs;
+  OutputCommands commands{dialogs};
 };
 
 TEST_F(PrintTest, PortraitChartFillsUpperHalfOfOnePage) {
   auto view = makeChartView();
   commands.printChart(view.get());
-  EXPECT_FALSE(prompts.selectionOffered);
-  ASSERT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join("; ").toStdString();
+  EXPECT_FALSE(dialogs.selectionOffered);
+  ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
   EXPECT_EQ(1, pageCount(pdf));
   const auto [first, last] = inkedRows(pdf, dir.file("page.png"));
   EXPECT_NEAR(1.0 / 12, first, 0.02);
@@ -81,7 +81,7 @@ TEST_F(PrintTest, PortraitChartFillsUpperHalfOfOnePage) {
 
 TEST_F(PrintTest, LandscapeChartLeavesAnEighthAboveAndBelow) {
   auto view = makeChartView();
-  prompts.orientation = QPageLayout::Landscape;
+  dialogs.orientation = QPageLayout::Landscape;
   commands.printChart(view.get());
   EXPECT_EQ(1, pageCount(pdf));
   const auto [first, last] = inkedRows(pdf, dir.file("page.png"));
@@ -91,18 +91,18 @@ TEST_F(PrintTest, LandscapeChartLeavesAnEighthAboveAndBelow) {
 
 TEST_F(PrintTest, CancelledDialogPrintsNothing) {
   auto view = makeChartView();
-  prompts.printConfirmed = false;
+  dialogs.printAccepted = false;
   commands.printChart(view.get());
-  EXPECT_EQ(1, prompts.printDialogs);
+  EXPECT_EQ(1, dialogs.printDialogs);
   EXPECT_FALSE(std::filesystem::exists(pdf));
 }
 
 TEST_F(PrintTest, UnopenableOutputIsReported) {
   auto view = makeChartView();
-  prompts.pdfPath = QString::fromStdString(dir.file("missing/out.pdf"));
+  dialogs.pdfPath = QString::fromStdString(dir.file("missing/out.pdf"));
   commands.printChart(view.get());
-  ASSERT_EQ(1, prompts.errors.size());
-  EXPECT_TRUE(prompts.errors[0].contains(prompts.pdfPath)) << prompts.errors[0].toStdString();
+  ASSERT_EQ(1, dialogs.errors.size());
+  EXPECT_TRUE(dialogs.errors[0].contains(dialogs.pdfPath)) << dialogs.errors[0].toStdString();
 }
 
 ListingText numberedLines(int count) {
@@ -134,7 +134,7 @@ TEST_F(PrintTest, LongListingRunsOverSeveralPages) {
   ASSERT_GT(perPage, 10);
   const int total = 2 * perPage + 7;
   commands.printListing(numberedLines(total));
-  EXPECT_TRUE(prompts.selectionOffered);
+  EXPECT_TRUE(dialogs.selectionOffered);
   ASSERT_EQ(3, pageCount(pdf));
   const std::string first = pageText(pdf, 1), second = pageText(pdf, 2), third = pageText(pdf, 3);
   EXPECT_EQ(perPage, countOf(first, "row"));
@@ -153,7 +153,7 @@ TEST_F(PrintTest, SelectionPrintsItsWholeLines) {
   cursor.setPosition(view.document()->findBlockByNumber(4).position() + 3,
                      QTextCursor::KeepAnchor);
   view.setTextCursor(cursor);
-  prompts.printRange = QPrinter::Selection;
+  dialogs.printRange = QPrinter::Selection;
   commands.printListing(listingOf(*view.document(), view.textCursor()));
   ASSERT_EQ(1, pageCount(pdf));
   const std::string text = pageText(pdf, 1);
@@ -170,11 +170,11 @@ TEST_F(PrintTest, PageRangePrintsThosePages) {
   ASSERT_GT(perPage, 10);
   const ListingText listing = numberedLines(3 * perPage + 5);  // four pages
   auto row = [](int i) { return QString::asprintf("row%03d", i).toStdString(); };
-  prompts.printRange = QPrinter::PageRange;
-  prompts.fromPage = 2;
-  prompts.toPage = 3;
+  dialogs.printRange = QPrinter::PageRange;
+  dialogs.fromPage = 2;
+  dialogs.toPage = 3;
   commands.printListing(listing);
-  ASSERT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join("; ").toStdString();
+  ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
   ASSERT_EQ(2, pageCount(pdf));
   const std::string second = pageText(pdf, 1), third = pageText(pdf, 2);
   EXPECT_EQ(perPage, countOf(second, "row"));
@@ -184,17 +184,17 @@ TEST_F(PrintTest, PageRangePrintsThosePages) {
   EXPECT_EQ(std::string::npos, third.find(row(3 * perPage)));
 
   // The last page, which runs short, and a range past the listing.
-  prompts.fromPage = 4;
-  prompts.toPage = 9;
+  dialogs.fromPage = 4;
+  dialogs.toPage = 9;
   commands.printListing(listing);
   ASSERT_EQ(1, pageCount(pdf));
   EXPECT_EQ(5, countOf(pageText(pdf, 1), "row"));
   std::filesystem::remove(pdf);
-  prompts.fromPage = 5;
+  dialogs.fromPage = 5;
   commands.printListing(listing);
-  ASSERT_EQ(1, prompts.errors.size());
+  ASSERT_EQ(1, dialogs.errors.size());
   EXPECT_EQ("Nothing was printed: the listing has 4 page(s), none of them in the pages chosen",
-            prompts.errors[0].toStdString());
+            dialogs.errors[0].toStdString());
   EXPECT_FALSE(std::filesystem::exists(pdf));
 }
 
@@ -202,7 +202,7 @@ TEST_F(PrintTest, CurrentPageIsTheCursorsPage) {
   const int perPage = linesPerA4Page(QPageLayout::Portrait, dir.file("scratch.pdf"));
   ListingText listing = numberedLines(2 * perPage + 3);
   listing.cursorLine = 2 * perPage + 1;
-  prompts.printRange = QPrinter::CurrentPage;
+  dialogs.printRange = QPrinter::CurrentPage;
   commands.printListing(listing);
   ASSERT_EQ(1, pageCount(pdf));
   EXPECT_EQ(3, countOf(pageText(pdf, 1), "row"));
@@ -211,7 +211,7 @@ TEST_F(PrintTest, CurrentPageIsTheCursorsPage) {
 TEST_F(PrintTest, LandscapeListingPrintsWithLandscapeHeight) {
   const int perPage = linesPerA4Page(QPageLayout::Landscape, dir.file("scratch.pdf"));
   ASSERT_GT(perPage, 5);
-  prompts.orientation = QPageLayout::Landscape;
+  dialogs.orientation = QPageLayout::Landscape;
   commands.printListing(numberedLines(perPage + 1));
   ASSERT_EQ(2, pageCount(pdf));
   EXPECT_EQ(perPage, countOf(pageText(pdf, 1), "row"));
@@ -221,35 +221,35 @@ TEST_F(PrintTest, LandscapeListingPrintsWithLandscapeHeight) {
 TEST_F(PrintTest, JobThatCannotStartLeavesThePrinterReadyForTheNext) {
   auto view = makeChartView();
   // Confirmed without a printer or a file: nothing to print into.
-  prompts.pdfPath.clear();
-  prompts.orientation = QPageLayout::Landscape;
+  dialogs.pdfPath.clear();
+  dialogs.orientation = QPageLayout::Landscape;
   commands.printChart(view.get());
-  ASSERT_EQ(1, prompts.errors.size());
-  EXPECT_TRUE(prompts.errors[0].startsWith("Cannot start the print job"))
-      << prompts.errors[0].toStdString();
+  ASSERT_EQ(1, dialogs.errors.size());
+  EXPECT_TRUE(dialogs.errors[0].startsWith("Cannot start the print job"))
+      << dialogs.errors[0].toStdString();
   EXPECT_EQ(QPageLayout::Landscape, commands.printer().pageLayout().orientation());
 
-  prompts.pdfPath = QString::fromStdString(pdf);
-  prompts.orientation = QPageLayout::Portrait;
+  dialogs.pdfPath = QString::fromStdString(pdf);
+  dialogs.orientation = QPageLayout::Portrait;
   commands.printChart(view.get());
-  EXPECT_EQ(1, prompts.errors.size()) << prompts.errors.join("; ").toStdString();
+  EXPECT_EQ(1, dialogs.errors.size()) << dialogs.errors.join("; ").toStdString();
   EXPECT_EQ(1, pageCount(pdf));
 
   // The same after a destination that cannot be written.
-  prompts.pdfPath = QString::fromStdString(dir.file("missing/out.pdf"));
+  dialogs.pdfPath = QString::fromStdString(dir.file("missing/out.pdf"));
   commands.printListing(numberedLines(3));
-  EXPECT_EQ(2, prompts.errors.size());
-  prompts.pdfPath = QString::fromStdString(dir.file("listing.pdf"));
+  EXPECT_EQ(2, dialogs.errors.size());
+  dialogs.pdfPath = QString::fromStdString(dir.file("listing.pdf"));
   commands.printListing(numberedLines(3));
-  EXPECT_EQ(2, prompts.errors.size()) << prompts.errors.join("; ").toStdString();
+  EXPECT_EQ(2, dialogs.errors.size()) << dialogs.errors.join("; ").toStdString();
   EXPECT_EQ(3, countOf(pageText(dir.file("listing.pdf"), 1), "row"));
 }
 
 TEST_F(PrintTest, PageTooSmallForTheFontStillPrintsALinePerPage) {
   // 15 mm high: (708 - 240)/h - 2 is 0 for a 10 point font at 1200 dpi.
-  prompts.pageSize = QPageSize(QSizeF(80, 15), QPageSize::Millimeter);
+  dialogs.pageSize = QPageSize(QSizeF(80, 15), QPageSize::Millimeter);
   commands.printListing(numberedLines(3));
-  ASSERT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join("; ").toStdString();
+  ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
   ASSERT_EQ(3, pageCount(pdf));
   for (int page = 1; page <= 3; ++page)
     EXPECT_EQ(1, countOf(pageText(pdf, page), "row")) << "page " << page;

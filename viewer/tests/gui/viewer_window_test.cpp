@@ -81,7 +81,7 @@ private slots:
         QVERIFY(w.Graphics1->isChecked() && !w.Listing1->isChecked());
         QVERIFY(w.Loaded);
         QCOMPARE(w.activePage(), 0);
-        QCOMPARE(w.CaseCount, 6);
+        QCOMPARE(w.graphData().caseCount, 6);
         QCOMPARE(w.Label1->text(), QString("Uniform Electric Field"));
         QCOMPARE(w.Label2->text(), QString(" Pure N2      "));
         QCOMPARE(w.PageControl1->tabText(4), QString("Mean and Characteristic energies"));
