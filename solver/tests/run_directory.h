@@ -9,9 +9,11 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -85,13 +87,11 @@ class RunDirectory {
  public:
   // A copy of the deck in SOLVER_TEST_DATA/`deck`.
   explicit RunDirectory(const std::string& deck = "input/basic") {
-    // One folder per directory object: a test may hold two at once.
-    static int made = 0;
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    path_ = fs::temp_directory_path() / (std::string("kinrun_") + test->test_suite_name() + "_" +
-                                         test->name() + "_" + std::to_string(++made));
-    fs::remove_all(path_);
-    fs::create_directories(path_);
+    // A fresh folder per directory object (a test may hold two at once), unique also
+    // among test runs of other users and checkouts on the machine.
+    std::string pattern = (fs::temp_directory_path() / "kinrun-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    path_ = pattern;
     for (const char* name : {"Param.tmp", "React.tmp", "Cross.tmp"}) {
       fs::copy_file(fs::path(SOLVER_TEST_DATA) / deck / name, path_ / name);
     }

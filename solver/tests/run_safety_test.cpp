@@ -123,8 +123,8 @@ TEST(OutputNameTest, OutputFolderThatDoesNotExistCostsNoInput) {
     dir.setLine("Param.tmp", line, name);
     expectRefused(dir,
                   "Param.tmp, line " + std::to_string(line) + ": the " + role + " \"" + name +
-                      "\" cannot be created: the folder \"" + (dir / "nodir").string() +
-                      "\" does not exist",
+                      "\" cannot be created: the folder " +
+                      recordio::quoted((dir / "nodir").string()) + " does not exist",
                   name.c_str());
     EXPECT_EQ("an older graph-data file", readFile(dir / "out.gdt"));
   }

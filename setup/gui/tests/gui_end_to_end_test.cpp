@@ -137,7 +137,10 @@ private slots:
         // The solver's own message follows and names the file it could not create.
         const qsizetype messages = text.indexOf("\n\nThe solver's last messages:\n");
         QVERIFY2(messages > 0, qPrintable(text));
-        QVERIFY2(text.indexOf(progDir + "/gone/run1.gdt", messages) > messages, qPrintable(text));
+        // The solver quotes at most 80 bytes of a name: look for as much of it as fits.
+        QString quotedStart = progDir + "/gone/run1.gdt";
+        while (quotedStart.toUtf8().size() > 80) quotedStart.chop(1);
+        QVERIFY2(text.indexOf(quotedStart, messages) > messages, qPrintable(text));
         QVERIFY2(text.endsWith("\nProgram Terminated with exit code 2"), qPrintable(text));
         QCOMPARE(f.prompts().restored, 1);
     }
