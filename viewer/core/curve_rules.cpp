@@ -111,16 +111,16 @@ std::array<SeriesButton, 10> seriesButtons(const ChartModel& chart, int count, i
     return buttons;
 }
 
-bool transportHasSecondCurve(int chart, int fieldMode) {
+bool transportHasSecondCurve(int chart, FieldMode fieldMode) {
     switch (chart) {
-    case kMeanEnergyChart: return fieldMode == 0;
-    case kDiffusionChart: return fieldMode == 2;
-    case kDriftChart: return fieldMode == 1 || fieldMode == 2;
+    case kMeanEnergyChart: return fieldMode == FieldMode::ReducedField;
+    case kDiffusionChart: return fieldMode == FieldMode::CrossedMagnetic;
+    case kDriftChart: return fieldMode != FieldMode::ReducedField;
     default: return false;
     }
 }
 
-std::optional<std::string> transportAxisTitle(int chart, int fieldMode, bool firstOn,
+std::optional<std::string> transportAxisTitle(int chart, FieldMode fieldMode, bool firstOn,
                                               bool secondOn) {
     if (!firstOn && !secondOn) return std::nullopt;
     auto pick = [&](const char* both, const char* first, const char* second) {
@@ -128,15 +128,15 @@ std::optional<std::string> transportAxisTitle(int chart, int fieldMode, bool fir
     };
     switch (chart) {
     case kMeanEnergyChart:
-        if (fieldMode == 0) return pick("<u>, D/Mu, eV", "<u>, eV", "D/Mu, eV");
+        if (fieldMode == FieldMode::ReducedField) return pick("<u>, D/Mu, eV", "<u>, eV", "D/Mu, eV");
         return std::string("<u>, eV");
     case kDiffusionChart:
-        if (fieldMode == 2)
+        if (fieldMode == FieldMode::CrossedMagnetic)
             return pick("D _|_ H, D || H, cm^2/s", "D _|_ H, cm^2/s", "D || H, cm^2/s");
         return std::string("D, cm^2/s");
     case kDriftChart:
-        if (fieldMode == 0) return std::string("Vd, cm/s");
-        if (fieldMode == 1)
+        if (fieldMode == FieldMode::ReducedField) return std::string("Vd, cm/s");
+        if (fieldMode == FieldMode::HighFrequency)
             return pick("Mu cond, Mu pol, cm^2/(s V)", "Mu cond, cm^2/(s V)",
                         "Mu pol, cm^2/(s V)");
         return pick("Mu || E, Mu _|_ E _|_ H, cm^2/(s V)", "Mu || E, cm^2/(s V)",

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/field_mode.h"
 #include "viewer/core/chart_model.h"
 
 namespace vorn::viewer {
@@ -61,10 +62,10 @@ struct SeriesButton {
 std::array<SeriesButton, 10> seriesButtons(const ChartModel& chart, int count, int seriesPage);
 
 // Whether a transport chart (3 .. 5) shows a second curve in this field mode.
-bool transportHasSecondCurve(int chart, int fieldMode);
+bool transportHasSecondCurve(int chart, FieldMode fieldMode);
 // The left-axis title of a transport chart for the curves that are on; nothing when both are
 // off (the title stays) or for other charts.
-std::optional<std::string> transportAxisTitle(int chart, int fieldMode, bool firstOn,
+std::optional<std::string> transportAxisTitle(int chart, FieldMode fieldMode, bool firstOn,
                                               bool secondOn);
 
 }  // namespace vorn::viewer

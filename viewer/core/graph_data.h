@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "common/field_mode.h"
+
 namespace vorn::viewer {
 
 // No line of the file is longer than its gas line, 164 characters for 15 gas components; a
@@ -30,7 +32,7 @@ struct Distribution {
 };
 
 struct GraphData {
-    int fieldMode = 0;  // 0 E/N, 1 high-frequency Eo, 2 E/N with crossed H
+    FieldMode fieldMode = FieldMode::ReducedField;
     std::string fieldLine, gasLine, conditionsLine;
     int pointCount = 0;       // NP
     int fieldValueCount = 0;  // NF as announced in the header

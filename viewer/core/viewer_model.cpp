@@ -44,13 +44,13 @@ void resetChart(ChartModel& chart, const GraphData& data) {
     default:
         left.autoMin = true, left.autoMax = true, left.log = false, left.minorTicks = 4;
     }
-    if (chart.index != kDistChart) chart.axes.bottom.title = data.fieldMode == 1 ? "Eo, V/cm" : "E/N, Td";
-    const int m = data.fieldMode;
-    if (chart.index == kMeanEnergyChart) left.title = m == 0 ? "<u>, D/Mu, eV" : "<u>, eV";
-    if (chart.index == kDiffusionChart) left.title = m == 2 ? "D _|_ H, D || H, cm^2/s" : "D, cm^2/s";
+    if (chart.index != kDistChart) chart.axes.bottom.title = data.fieldMode == FieldMode::HighFrequency ? "Eo, V/cm" : "E/N, Td";
+    const FieldMode m = data.fieldMode;
+    if (chart.index == kMeanEnergyChart) left.title = m == FieldMode::ReducedField ? "<u>, D/Mu, eV" : "<u>, eV";
+    if (chart.index == kDiffusionChart) left.title = m == FieldMode::CrossedMagnetic ? "D _|_ H, D || H, cm^2/s" : "D, cm^2/s";
     if (chart.index == kDriftChart)
-        left.title = m == 0   ? "Vd, cm/s"
-                     : m == 1 ? "Mu cond, Mu pol, cm^2/(s V)"
+        left.title = m == FieldMode::ReducedField    ? "Vd, cm/s"
+                     : m == FieldMode::HighFrequency ? "Mu cond, Mu pol, cm^2/(s V)"
                               : "Mu || E, Mu _|_ E _|_ H, cm^2/(s V)";
 }
 
@@ -83,21 +83,21 @@ CurveList firstCurves(const ChartModel& chart, int n, int from = 0) {
 
 }  // namespace
 
-std::string transportCurveTitle(int slot, int fieldMode) {
+std::string transportCurveTitle(int slot, FieldMode fieldMode) {
     static const char* fixed[] = {"<u>", "D/Mu", nullptr, "D II H", nullptr, nullptr};
     std::string t;
     if (fixed[slot] != nullptr) t = fixed[slot];
-    if (slot == 2) t = fieldMode == 2 ? "D _I_ H" : "D";
-    if (slot == 4) t = fieldMode == 0 ? "Vd" : fieldMode == 1 ? "Mu cond" : "Mu II E";
-    if (slot == 5) t = fieldMode == 2 ? "Mu _I_ E _I_ H" : "Mu pol";
+    if (slot == 2) t = fieldMode == FieldMode::CrossedMagnetic ? "D _I_ H" : "D";
+    if (slot == 4) t = fieldMode == FieldMode::ReducedField ? "Vd" : fieldMode == FieldMode::HighFrequency ? "Mu cond" : "Mu II E";
+    if (slot == 5) t = fieldMode == FieldMode::CrossedMagnetic ? "Mu _I_ E _I_ H" : "Mu pol";
     return padded(t, 15);
 }
 
-std::vector<int> transportSlots(int chart, int fieldMode) {
+std::vector<int> transportSlots(int chart, FieldMode fieldMode) {
     switch (chart) {
-    case kMeanEnergyChart: return fieldMode == 0 ? std::vector<int>{0, 1} : std::vector<int>{0};
-    case kDiffusionChart: return fieldMode == 2 ? std::vector<int>{2, 3} : std::vector<int>{2};
-    case kDriftChart: return fieldMode == 0 ? std::vector<int>{4} : std::vector<int>{4, 5};
+    case kMeanEnergyChart: return fieldMode == FieldMode::ReducedField ? std::vector<int>{0, 1} : std::vector<int>{0};
+    case kDiffusionChart: return fieldMode == FieldMode::CrossedMagnetic ? std::vector<int>{2, 3} : std::vector<int>{2};
+    case kDriftChart: return fieldMode == FieldMode::ReducedField ? std::vector<int>{4} : std::vector<int>{4, 5};
     default: return {};
     }
 }
@@ -105,12 +105,12 @@ std::vector<int> transportSlots(int chart, int fieldMode) {
 ViewerTexts buildTexts(const GraphData& data, NumberStyle style) {
     ViewerTexts t;
     switch (data.fieldMode) {
-    case 0:
+    case FieldMode::ReducedField:
         t.pageCaptions = {"Mean and Characteristic energies", "Diffusion coefficient", "Drift velocity"};
         t.fieldHeading = "E/N, Td";
         t.fieldSeriesTitle = "E/N,  Td";
         break;
-    case 1:
+    case FieldMode::HighFrequency:
         t.pageCaptions = {"Mean energy", "Diffusion coefficient", "Mobilities"};
         t.fieldHeading = "Eo, V/cm";
         t.fieldSeriesTitle = "Eo, V/cm";
@@ -143,7 +143,7 @@ CaseSummary caseSummary(const GraphData& data, const ViewerTexts& texts, int row
     if (row < 0 || row >= static_cast<int>(texts.fieldRows.size()) ||
         row >= static_cast<int>(data.balance.size()))
         return s;
-    const bool eo = data.fieldMode == 1;
+    const bool eo = data.fieldMode == FieldMode::HighFrequency;
     s.fieldValue = (eo ? "Eo = " : "E/N = ") + texts.fieldRows[row] + (eo ? " V/cm" : " Td");
     const CaseBalance& b = data.balance[row];
     s.energyRange = balanceText(b.energyRange, b.energyRangeText, 7, 1, style);

@@ -47,8 +47,8 @@ CaseSummary caseSummary(const GraphData& data, const ViewerTexts& texts, int row
 std::array<ChartModel, kChartCount> buildCharts(const GraphData& data, const ViewerTexts& texts);
 
 // The title of transport curve slot s (0 .. 5) in a field mode, 15 characters.
-std::string transportCurveTitle(int slot, int fieldMode);
+std::string transportCurveTitle(int slot, FieldMode fieldMode);
 // Transport slots attached to chart 3, 4 or 5 in a field mode.
-std::vector<int> transportSlots(int chart, int fieldMode);
+std::vector<int> transportSlots(int chart, FieldMode fieldMode);
 
 }  // namespace vorn::viewer

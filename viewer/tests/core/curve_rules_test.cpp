@@ -195,17 +195,17 @@ TEST(CurveRules, TransportAxisTitles) {
         {kDriftChart, 2, false, true, "Mu _|_ E _|_ H, cm^2/(s V)"},
     };
     for (const Row& row : rows) {
-        const auto title = transportAxisTitle(row.chart, row.mode, row.first, row.second);
+        const auto title = transportAxisTitle(row.chart, *fieldModeFromNumber(row.mode), row.first, row.second);
         ASSERT_TRUE(title) << row.title;
         EXPECT_EQ(row.title, *title);
     }
-    EXPECT_FALSE(transportAxisTitle(kDriftChart, 1, false, false)) << "both off: title stays";
-    EXPECT_FALSE(transportAxisTitle(kRateChart, 0, true, true));
-    EXPECT_TRUE(transportHasSecondCurve(kMeanEnergyChart, 0));
-    EXPECT_FALSE(transportHasSecondCurve(kMeanEnergyChart, 1));
-    EXPECT_TRUE(transportHasSecondCurve(kDiffusionChart, 2));
-    EXPECT_FALSE(transportHasSecondCurve(kDriftChart, 0));
-    EXPECT_TRUE(transportHasSecondCurve(kDriftChart, 1));
+    EXPECT_FALSE(transportAxisTitle(kDriftChart, FieldMode::HighFrequency, false, false)) << "both off: title stays";
+    EXPECT_FALSE(transportAxisTitle(kRateChart, FieldMode::ReducedField, true, true));
+    EXPECT_TRUE(transportHasSecondCurve(kMeanEnergyChart, FieldMode::ReducedField));
+    EXPECT_FALSE(transportHasSecondCurve(kMeanEnergyChart, FieldMode::HighFrequency));
+    EXPECT_TRUE(transportHasSecondCurve(kDiffusionChart, FieldMode::CrossedMagnetic));
+    EXPECT_FALSE(transportHasSecondCurve(kDriftChart, FieldMode::ReducedField));
+    EXPECT_TRUE(transportHasSecondCurve(kDriftChart, FieldMode::HighFrequency));
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ TEST(GraphDataReader, ReadsACompleteFileInEveryFieldMode) {
         const ReadResult r = readText(buildGdt(layout));
         ASSERT_TRUE(r.data) << "mode " << mode << ": " << describe(r.error);
         const GraphData& d = *r.data;
-        EXPECT_EQ(mode, d.fieldMode);
+        EXPECT_EQ(mode, fieldModeNumber(d.fieldMode));
         EXPECT_EQ("Uniform Electric Field", d.fieldLine);
         EXPECT_EQ(" Pure N2      ", d.gasLine);
         EXPECT_EQ(3, d.pointCount);
@@ -283,7 +283,7 @@ TEST(GraphDataReader, ReadsTheCommittedHandMadeFiles) {
     for (const Row& row : rows) {
         const ReadResult r = readGraphFile(std::string(VIEWER_TEST_DATA) + "/" + row.file);
         ASSERT_TRUE(r.data) << row.file << ": " << describe(r.error);
-        EXPECT_EQ(row.mode, r.data->fieldMode) << row.file;
+        EXPECT_EQ(row.mode, fieldModeNumber(r.data->fieldMode)) << row.file;
         EXPECT_EQ(row.nf, r.data->fieldValueCount) << row.file;
         EXPECT_EQ(row.nc, r.data->caseCount) << row.file;
         EXPECT_EQ(row.converged, r.data->convergedCaseCount()) << row.file;

@@ -113,16 +113,16 @@ TEST(ViewerModel, CurvesPerChartAndMode) {
 }
 
 TEST(ViewerModel, TransportTitlesAndAttachment) {
-    EXPECT_EQ("<u>            ", transportCurveTitle(0, 0));
-    EXPECT_EQ("D/Mu           ", transportCurveTitle(1, 0));
-    EXPECT_EQ("D _I_ H        ", transportCurveTitle(2, 2));
-    EXPECT_EQ("D              ", transportCurveTitle(2, 0));
-    EXPECT_EQ("D II H         ", transportCurveTitle(3, 2));
-    EXPECT_EQ("Vd             ", transportCurveTitle(4, 0));
-    EXPECT_EQ("Mu cond        ", transportCurveTitle(4, 1));
-    EXPECT_EQ("Mu II E        ", transportCurveTitle(4, 2));
-    EXPECT_EQ("Mu _I_ E _I_ H ", transportCurveTitle(5, 2));
-    EXPECT_EQ("Mu pol         ", transportCurveTitle(5, 1));
+    EXPECT_EQ("<u>            ", transportCurveTitle(0, FieldMode::ReducedField));
+    EXPECT_EQ("D/Mu           ", transportCurveTitle(1, FieldMode::ReducedField));
+    EXPECT_EQ("D _I_ H        ", transportCurveTitle(2, FieldMode::CrossedMagnetic));
+    EXPECT_EQ("D              ", transportCurveTitle(2, FieldMode::ReducedField));
+    EXPECT_EQ("D II H         ", transportCurveTitle(3, FieldMode::CrossedMagnetic));
+    EXPECT_EQ("Vd             ", transportCurveTitle(4, FieldMode::ReducedField));
+    EXPECT_EQ("Mu cond        ", transportCurveTitle(4, FieldMode::HighFrequency));
+    EXPECT_EQ("Mu II E        ", transportCurveTitle(4, FieldMode::CrossedMagnetic));
+    EXPECT_EQ("Mu _I_ E _I_ H ", transportCurveTitle(5, FieldMode::CrossedMagnetic));
+    EXPECT_EQ("Mu pol         ", transportCurveTitle(5, FieldMode::HighFrequency));
 
     GdtLayout layout;
     layout.mode = 2;

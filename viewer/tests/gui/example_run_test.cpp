@@ -44,7 +44,7 @@ private slots:
         QCOMPARE(w.Charts[kPowerChart]->lineSeries().size(), d.processCount + 3);
         const int transport[3][3] = {{2, 1, 1}, {1, 1, 2}, {1, 2, 2}};
         for (int c = 0; c < 3; ++c)
-            QCOMPARE(w.Charts[kMeanEnergyChart + c]->lineSeries().size(), transport[d.fieldMode][c]);
+            QCOMPARE(w.Charts[kMeanEnergyChart + c]->lineSeries().size(), transport[fieldModeNumber(d.fieldMode)][c]);
 
         for (QListWidget* list : {w.CheckListBox1, w.CheckListBox2, w.CheckListBox3}) v.tickAll(list);
         for (int page = 1; page <= 6; ++page) {
