@@ -5,8 +5,8 @@
 
 #include <sstream>
 
+#include "common/card_layout.h"
 #include "fifo_unblocker.h"
-#include "setup/card_text.h"
 #include "setup/mixture_page.h"
 #include "test_support.h"
 
@@ -143,7 +143,7 @@ TEST(SolverInputFiles, NothingSelectedGivesEmptyGroups) {
   std::ostringstream deck, tape;
   writeInputDeck(model, deck);  // no gas checked
   writeCrossSectionTape(model, tape);
-  std::string end = endCard() + "\r\n";
+  std::string end = vorn::card::endCard() + "\r\n";
   EXPECT_EQ(end + end + end, deck.str());
   EXPECT_EQ(end, tape.str());
 
@@ -158,7 +158,7 @@ TEST(SolverInputFiles, NothingSelectedGivesEmptyGroups) {
 TEST(SolverInputFiles, HiddenSpeciesZeroAmountAndFilesThatChanged) {
   TempDir dir;
   std::string bank = dir.path() + "/Gasfiles/";
-  std::string end = endCard();
+  std::string end = vorn::card::endCard();
   auto species = [](const std::string& name, const std::string& tail) {
     std::string line = name;
     line.resize(8, ' ');
@@ -186,7 +186,7 @@ TEST(SolverInputFiles, HiddenSpeciesZeroAmountAndFilesThatChanged) {
   EXPECT_EQ("ARv1     0.000E+00" + std::string(42, '.') + std::string(12, ' ') + "\r", lines[2]);
   EXPECT_EQ("X        9.000E+00" + std::string(54, '.') + "\r", lines[3]);
   EXPECT_EQ("EXTRA    9.000E+00" + std::string(10, '.') + std::string(44, ' ') + "\r", lines[4]);
-  EXPECT_EQ(endCard() + "\r\n", tape.str());
+  EXPECT_EQ(vorn::card::endCard() + "\r\n", tape.str());
 }
 
 TEST(SolverInputFiles, BankFilesThatAreNoRegularFilesAreSkipped) {
@@ -200,11 +200,11 @@ TEST(SolverInputFiles, BankFilesThatAreNoRegularFilesAreSkipped) {
   WriteResult result = writeSolverInputs(model, kNeverAsked);
   EXPECT_FALSE(unblocker.fired()) << "Execute waited on a FIFO";
   EXPECT_TRUE(result.startSolver);
-  const std::string end = endCard() + "\r\n";
+  const std::string end = vorn::card::endCard() + "\r\n";
   EXPECT_EQ(end, readFile(dir.path() + "/Cross.tmp"));
   std::vector<std::string> deck = splitLines(readFile(dir.path() + "/React.tmp"));
   ASSERT_EQ(5u, deck.size());  // end card, two reaction cards, end card, no species, end card
-  EXPECT_EQ(endCard() + "\r", deck[3]);
+  EXPECT_EQ(vorn::card::endCard() + "\r", deck[3]);
 
   std::filesystem::remove(bank + "Ar.crs");
   std::filesystem::create_symlink("/dev/null", bank + "Ar.crs");

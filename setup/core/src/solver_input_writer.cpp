@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/card_layout.h"
 #include "setup/bank_file.h"
 #include "setup/card_text.h"
 #include "setup/data_bank.h"
@@ -28,7 +29,9 @@ void writeCard(std::ostream& out, const std::string& card) { out << card << kLin
 // Copies card images up to the next end card (not copied) or the end of the file.
 void copySection(std::istream& in, std::ostream& out) {
   std::string line;
-  while (out && readLine(in, line) && !isEndCard(line)) writeCard(out, toCard(line));
+  while (out && readLine(in, line) && !vorn::card::isEndCard(line)) {
+    writeCard(out, vorn::card::fromLine(line));
+  }
 }
 
 std::string integerLine(long long value) { return std::to_string(value); }
@@ -101,19 +104,21 @@ bool writeCrossSectionTape(const CalculationModel& model, std::ostream& out) {
     std::istringstream section(std::move(*crs));
     copySection(section, out);
   }
-  writeCard(out, endCard());
+  writeCard(out, vorn::card::endCard());
   return static_cast<bool>(out);
 }
 
 bool writeInputDeck(const CalculationModel& model, std::ostream& out) {
-  writeCard(out, endCard());
+  writeCard(out, vorn::card::endCard());
   for (int g = 0; g < model.GasCount; ++g) {
     if (!isCheckedGas(model, g)) continue;
     for (int k = 0; k < model.ReactionCount[g]; ++k) {
-      if (model.ReactionSelected[g][k]) writeCard(out, reactionCard(model.ReactionTexts[g][k]));
+      if (model.ReactionSelected[g][k]) {
+        writeCard(out, vorn::card::reactionCard(model.ReactionTexts[g][k]));
+      }
     }
   }
-  writeCard(out, endCard());
+  writeCard(out, vorn::card::endCard());
   for (int g = 0; g < model.GasCount && out; ++g) {
     if (!isCheckedGas(model, g)) continue;
     std::optional<std::string> content =
@@ -121,18 +126,21 @@ bool writeInputDeck(const CalculationModel& model, std::ostream& out) {
     if (!content) continue;
     std::istringstream rc(std::move(*content));
     std::string line;
-    if (!readLine(rc, line) || !isEndCard(line)) continue;
-    while (readLine(rc, line) && !isEndCard(line)) {
+    if (!readLine(rc, line) || !vorn::card::isEndCard(line)) continue;
+    while (readLine(rc, line) && !vorn::card::isEndCard(line)) {
     }
     const std::vector<double>& amounts = model.SpeciesAmounts[g];
-    for (std::size_t i = 0; out && readLine(rc, line) && !isEndCard(line); ++i) {
-      std::string card = toCard(line);
+    for (std::size_t i = 0; out && readLine(rc, line) && !vorn::card::isEndCard(line); ++i) {
+      std::string card = vorn::card::fromLine(line);
       // A species line beyond the loaded amounts (file changed since) keeps its own.
-      if (i < amounts.size()) card.replace(8, 10, cardAmount(amounts[i]));
+      if (i < amounts.size()) {
+        card.replace(vorn::card::kSpeciesNameColumns, vorn::card::kSpeciesFieldColumns,
+                     cardAmount(amounts[i]));
+      }
       writeCard(out, card);
     }
   }
-  writeCard(out, endCard());
+  writeCard(out, vorn::card::endCard());
   return static_cast<bool>(out);
 }
 
