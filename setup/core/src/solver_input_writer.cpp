@@ -2,12 +2,14 @@
 
 #include <sys/stat.h>
 
+#include <array>
 #include <climits>
 #include <cmath>
 #include <fstream>
 #include <sstream>
 
 #include "common/card_layout.h"
+#include "common/param_file.h"
 #include "setup/bank_file.h"
 #include "setup/card_text.h"
 #include "setup/data_bank.h"
@@ -145,28 +147,32 @@ bool writeInputDeck(const CalculationModel& model, std::ostream& out) {
 }
 
 bool writeParameterFile(const CalculationModel& model, std::ostream& out) {
-  auto real = [&](double value) { out << parameterReal(value) << kLineEnd; };
-  out << "ZOLBEX PARAMETER FILE" << kLineEnd;
-  out << integerLine(model.FieldMode) << kLineEnd;
-  real(model.Freq);
-  real(model.Magn);
+  namespace pf = vorn::param_file;
+  std::array<std::string, pf::kLineCount + 1> line;  // indexed by line number
+  line[pf::kHeaderLine] = pf::kHeader;
+  line[pf::kFieldModeLine] = integerLine(model.FieldMode);
+  line[pf::kFrequencyLine] = parameterReal(model.Freq);
+  line[pf::kMagneticFieldLine] = parameterReal(model.Magn);
   const FieldLists lists = fieldListsToRun(model);
-  for (double value : lists.EN) real(value);
-  for (double value : lists.Eo) real(value);
-  real(model.GasPressure);
-  real(model.GasTemperature);
-  real(model.ElectronConc);
-  for (double value : lists.Er) real(value);
-  real(model.StartTe);
-  real(model.Accuracy);
-  out << integerLine(truncatedInt32(model.GridSize)) << kLineEnd;
-  out << "0" << kLineEnd;
-  out << "0.001" << kLineEnd;
-  out << integerLine(model.Maxwellian ? -1 : truncatedInt32(model.MaxIter)) << kLineEnd;
+  for (int i = 0; i < kFieldVariants; ++i) {
+    line[pf::kFirstFieldValueLine + i] = parameterReal(lists.EN[i]);
+    line[pf::kFirstAmplitudeLine + i] = parameterReal(lists.Eo[i]);
+    line[pf::kFirstEnergyRangeLine + i] = parameterReal(lists.Er[i]);
+  }
+  line[pf::kPressureLine] = parameterReal(model.GasPressure);
+  line[pf::kGasTemperatureLine] = parameterReal(model.GasTemperature);
+  line[pf::kElectronDensityLine] = parameterReal(model.ElectronConc);
+  line[pf::kStartTemperatureLine] = parameterReal(model.StartTe);
+  line[pf::kAccuracyLine] = parameterReal(model.Accuracy);
+  line[pf::kMeshIntervalsLine] = integerLine(truncatedInt32(model.GridSize));
+  line[pf::kUnusedIntegerLine] = "0";
+  line[pf::kUnusedRealLine] = "0.001";
+  line[pf::kMaxIterationsLine] = integerLine(model.Maxwellian ? -1 : truncatedInt32(model.MaxIter));
   const std::string base = outputBasePath(model);
-  out << base << ".gdt" << kLineEnd;
-  out << base << ".lst" << kLineEnd;
-  out << integerLine(model.OutputMode) << kLineEnd;
+  line[pf::kGraphFileNameLine] = base + ".gdt";
+  line[pf::kListingFileNameLine] = base + ".lst";
+  line[pf::kOutputModeLine] = integerLine(model.OutputMode);
+  for (int n = pf::kHeaderLine; n <= pf::kLineCount; ++n) out << line[n] << kLineEnd;
   return static_cast<bool>(out);
 }
 
