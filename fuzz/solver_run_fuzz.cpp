@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "common/param_file.h"
 #include "fuzz_support.h"
 #include "recordio/recordio.h"
 #include "src/params.h"
@@ -56,7 +57,7 @@ std::string cappedParameterFile(const std::string& text) {
     if (p.fieldList[i] == 0.0 && p.amplitudeList[i] == 0.0) continue;
     if (++kept > kCaseCap) p.fieldList[i] = p.amplitudeList[i] = 0.0;
   }
-  std::string out = "ZOLBEX PARAMETER FILE\n";
+  std::string out = std::string(vorn::param_file::kHeader) + "\n";
   out += line(static_cast<long long>(p.fieldMode));
   out += line(p.frequencyOmega);
   out += line(p.magneticField);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "fifo_unblocker.h"
-#include "setup/card_text.h"
 #include "test_support.h"
 
 namespace setup {
@@ -49,26 +48,6 @@ class DataBankTest : public ::testing::Test {
                speciesLine("X", " 1.000E+00"), endCardText()});
   }
 };
-
-TEST(CardText, EndCardNeedsTheExactFirst72Columns) {
-  std::string card = endCardText();
-  EXPECT_TRUE(isEndCard(card));
-  EXPECT_TRUE(isEndCard(card + "   trailing"));
-  EXPECT_FALSE(isEndCard(card.substr(0, 71)));
-  EXPECT_FALSE(isEndCard("-1"));
-  EXPECT_FALSE(isEndCard(std::string(69, ' ') + "-1 "));
-  EXPECT_FALSE(isEndCard(std::string(70, ' ') + "+1"));
-}
-
-TEST(CardText, CardsAreSeventyTwoColumns) {
-  EXPECT_EQ(std::string(60, 'a') + std::string(12, ' '), toCard(std::string(60, 'a')));
-  EXPECT_EQ(std::string(72, 'b'), toCard(std::string(80, 'b')));
-  std::string card = reactionCard("AR + E(-) ^ AR* + E(-)");
-  EXPECT_EQ(72u, card.size());
-  EXPECT_EQ("AR + E(-) ^ AR* + E(-)" + std::string(48, ' ') + "+1", card);
-  std::string full = reactionCard(std::string(60, 'r'));
-  EXPECT_EQ(std::string(53, 'r') + std::string(17, ' ') + "+1", full);
-}
 
 TEST_F(DataBankTest, GasListMissingGivesTheWarningAndUserDirIsUsed) {
   DataBankLoad load = programDataBank(model);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/limits.h"
+
 namespace setup {
 namespace {
 
@@ -184,6 +186,13 @@ TEST(ProgramGrid, TypingAndCommitsWithLimits) {
     const double stored[] = {model.StartTe, model.Accuracy, model.GridSize, model.MaxIter};
     EXPECT_DOUBLE_EQ(row.stored, stored[row.row]) << what;
   }
+}
+
+// The message is a fixed text; the limits it names are the solver's grid limits.
+TEST(ProgramGrid, GridSizeMessageNamesTheSolverLimits) {
+  EXPECT_EQ("This value must be >= " + std::to_string(vorn::limits::kMinMeshIntervals) +
+                " and <= " + std::to_string(vorn::limits::kMaxMeshIntervals),
+            kGridSizeLimit);
 }
 
 TEST(ParameterGrids, CellTextsUseTheRegionalSeparator) {

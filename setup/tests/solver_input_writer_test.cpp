@@ -5,9 +5,11 @@
 
 #include <sstream>
 
+#include "common/card_layout.h"
+#include "common/param_file.h"
 #include "fifo_unblocker.h"
-#include "setup/card_text.h"
 #include "setup/mixture_page.h"
+#include "setup/numbers.h"
 #include "test_support.h"
 
 namespace setup {
@@ -143,7 +145,7 @@ TEST(SolverInputFiles, NothingSelectedGivesEmptyGroups) {
   std::ostringstream deck, tape;
   writeInputDeck(model, deck);  // no gas checked
   writeCrossSectionTape(model, tape);
-  std::string end = endCard() + "\r\n";
+  std::string end = vorn::card::endCard() + "\r\n";
   EXPECT_EQ(end + end + end, deck.str());
   EXPECT_EQ(end, tape.str());
 
@@ -158,7 +160,7 @@ TEST(SolverInputFiles, NothingSelectedGivesEmptyGroups) {
 TEST(SolverInputFiles, HiddenSpeciesZeroAmountAndFilesThatChanged) {
   TempDir dir;
   std::string bank = dir.path() + "/Gasfiles/";
-  std::string end = endCard();
+  std::string end = vorn::card::endCard();
   auto species = [](const std::string& name, const std::string& tail) {
     std::string line = name;
     line.resize(8, ' ');
@@ -186,7 +188,7 @@ TEST(SolverInputFiles, HiddenSpeciesZeroAmountAndFilesThatChanged) {
   EXPECT_EQ("ARv1     0.000E+00" + std::string(42, '.') + std::string(12, ' ') + "\r", lines[2]);
   EXPECT_EQ("X        9.000E+00" + std::string(54, '.') + "\r", lines[3]);
   EXPECT_EQ("EXTRA    9.000E+00" + std::string(10, '.') + std::string(44, ' ') + "\r", lines[4]);
-  EXPECT_EQ(endCard() + "\r\n", tape.str());
+  EXPECT_EQ(vorn::card::endCard() + "\r\n", tape.str());
 }
 
 TEST(SolverInputFiles, BankFilesThatAreNoRegularFilesAreSkipped) {
@@ -200,11 +202,11 @@ TEST(SolverInputFiles, BankFilesThatAreNoRegularFilesAreSkipped) {
   WriteResult result = writeSolverInputs(model, kNeverAsked);
   EXPECT_FALSE(unblocker.fired()) << "Execute waited on a FIFO";
   EXPECT_TRUE(result.startSolver);
-  const std::string end = endCard() + "\r\n";
+  const std::string end = vorn::card::endCard() + "\r\n";
   EXPECT_EQ(end, readFile(dir.path() + "/Cross.tmp"));
   std::vector<std::string> deck = splitLines(readFile(dir.path() + "/React.tmp"));
   ASSERT_EQ(5u, deck.size());  // end card, two reaction cards, end card, no species, end card
-  EXPECT_EQ(endCard() + "\r", deck[3]);
+  EXPECT_EQ(vorn::card::endCard() + "\r", deck[3]);
 
   std::filesystem::remove(bank + "Ar.crs");
   std::filesystem::create_symlink("/dev/null", bank + "Ar.crs");
@@ -276,6 +278,56 @@ TEST(SolverInputFiles, ParameterFileHoldsTheListedVariantsFirst) {
     EXPECT_EQ(hf ? expected(row.fieldLines) : otherLines, at(26)) << row.what;  // Eo
     EXPECT_EQ(expected(row.rangeLines), at(50)) << row.what;                    // energy ranges
   }
+}
+
+// The writer's output read back by the line map both programs share: every
+// item stands on its own line, each given a value of its own.
+TEST(SolverInputFiles, ParameterFileFollowsTheLineMap) {
+  namespace pf = vorn::param_file;
+  CalculationModel model = CalculationModel::atStartUp("/p");
+  model.resetParametersToDefaults();
+  model.FieldMode = kFieldMagnetic;
+  model.Freq = 3;
+  model.Magn = 4;
+  for (int i = 0; i < kFieldVariants; ++i) {
+    model.EN[i] = 100 + i;
+    model.Eo[i] = 200 + i;
+    model.Er[i] = 300 + i;
+  }
+  model.GasPressure = 47;
+  model.GasTemperature = 48;
+  model.ElectronConc = 49;
+  model.StartTe = 71;
+  model.Accuracy = 0.0005;
+  model.GridSize = 7300;
+  model.MaxIter = 76;
+  model.OutputMode = 1;
+  std::ostringstream out;
+  writeParameterFile(model, out);
+  std::vector<std::string> lines = splitLines(out.str());
+  ASSERT_EQ(std::size_t(pf::kLineCount), lines.size());
+  auto line = [&](int n) { return lines.at(n - 1).substr(0, lines.at(n - 1).size() - 1); };
+  EXPECT_EQ(pf::kHeader, line(pf::kHeaderLine));
+  EXPECT_EQ("2", line(pf::kFieldModeLine));
+  EXPECT_EQ(parameterReal(3), line(pf::kFrequencyLine));
+  EXPECT_EQ(parameterReal(4), line(pf::kMagneticFieldLine));
+  for (int i = 0; i < kFieldVariants; ++i) {
+    EXPECT_EQ(parameterReal(100 + i), line(pf::kFirstFieldValueLine + i));
+    EXPECT_EQ(parameterReal(200 + i), line(pf::kFirstAmplitudeLine + i));
+    EXPECT_EQ(parameterReal(300 + i), line(pf::kFirstEnergyRangeLine + i));
+  }
+  EXPECT_EQ(parameterReal(47), line(pf::kPressureLine));
+  EXPECT_EQ(parameterReal(48), line(pf::kGasTemperatureLine));
+  EXPECT_EQ(parameterReal(49), line(pf::kElectronDensityLine));
+  EXPECT_EQ(parameterReal(71), line(pf::kStartTemperatureLine));
+  EXPECT_EQ(parameterReal(0.0005), line(pf::kAccuracyLine));
+  EXPECT_EQ("7300", line(pf::kMeshIntervalsLine));
+  EXPECT_EQ("0", line(pf::kUnusedIntegerLine));
+  EXPECT_EQ("0.001", line(pf::kUnusedRealLine));
+  EXPECT_EQ("76", line(pf::kMaxIterationsLine));
+  EXPECT_EQ("/p/Tmp.gdt", line(pf::kGraphFileNameLine));
+  EXPECT_EQ("/p/Tmp.lst", line(pf::kListingFileNameLine));
+  EXPECT_EQ("1", line(pf::kOutputModeLine));
 }
 
 TEST(SolverInputFiles, ParameterLines) {

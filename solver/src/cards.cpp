@@ -6,16 +6,27 @@ bool Card::blankUpTo(std::size_t columns) const {
   return data.find_first_not_of(' ') >= columns;
 }
 
+namespace {
+
+constexpr vorn::card::Blanks kCodeBlanks = vorn::card::Blanks::SpacesTabsReturns;
+
+// The card as a record of an A field and an I field: the record read refuses a
+// code that is not an integer with its conversion message, naming the line.
+const recordio::Format& cardFormat() {
+  static const recordio::Format format("A" + std::to_string(vorn::card::kDataColumns) + ",I" +
+                                       std::to_string(vorn::card::kCodeColumns));
+  return format;
+}
+
+}  // namespace
+
 Card readCard(recordio::RecordUnit& unit) {
-  static const recordio::Format cardFormat("A70,I2");
-  std::vector<recordio::Value> fields = unit.read(cardFormat);
+  std::vector<recordio::Value> fields = unit.read(cardFormat());
+  const std::string& record = unit.records()[unit.position() - 1];
   Card card;
   card.data = std::get<std::string>(fields[0]);
-  card.code = static_cast<int>(std::get<long long>(fields[1]));
-  const std::string& record = unit.records()[unit.position() - 1];
-  const std::string_view codeColumns =
-      record.size() > kCardDataColumns ? std::string_view(record).substr(kCardDataColumns, 2) : "";
-  card.codeBlank = codeColumns.find_first_not_of(" \t\r") == std::string_view::npos;
+  card.code = vorn::card::readCode(record, kCodeBlanks).value;
+  card.codeLost = vorn::card::lacksCode(record, kCodeBlanks);
   card.origin = unit.origin();
   return card;
 }
@@ -56,20 +67,14 @@ std::string padded(std::string_view text, std::size_t width) {
   return result;
 }
 
-std::string cardRecord(std::string_view data, int code) {
-  return padded(data, kCardDataColumns) + recordio::formatI(code, 2);
-}
-
 void writeCard(recordio::RecordUnit& unit, std::string_view data, int code,
                recordio::RecordOrigin origin) {
-  unit.write(cardRecord(data, code), std::move(origin));
+  unit.write(vorn::card::image(data, code), std::move(origin));
 }
 
 void copyRecord(recordio::RecordUnit& source, recordio::RecordUnit& target) {
   const std::string& record = source.read();
   target.write(record, source.origin());
 }
-
-std::string endCardRecord() { return cardRecord("", -1); }
 
 }  // namespace kinetics

@@ -1,34 +1,33 @@
-// Card images of the deck, the tape and the solver's scratch units: columns
-// 1-70 data, columns 71-72 the card code (I2: "+1" and " 1" read as 1, "-1" as
-// -1, blanks as 0). A code of 1 or more marks a card of the current group; a
-// code below 1 ends the group or the tape.
+// Card images of the deck, the tape and the solver's scratch units, read from
+// and written to record units. The layout and the rules of the code columns are
+// those of common/card_layout.h; in the code columns the solver, like its field
+// reading, takes tabs and carriage returns for blanks.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "common/card_layout.h"
 #include "recordio/recordio.h"
 
 namespace kinetics {
 
-inline constexpr std::size_t kCardDataColumns = 70;
-
 struct Card {
   std::string data;  // exactly 70 characters (a short line is padded with blanks)
   int code = 0;
-  bool codeBlank = false;  // columns 71-72 blank or missing: the code read as 0
-  recordio::RecordOrigin origin;  // the input line the card came from
-
-  bool endsGroup() const { return code < 1; }
-  // Whether the first `columns` data columns are all blank.
-  bool blankUpTo(std::size_t columns) const;
   // Data without a code: a card whose code was lost (an editor that strips
   // trailing blanks, tabs for blanks), not a card that ends its group.
-  bool lacksCode() const { return codeBlank && !blankUpTo(kCardDataColumns); }
+  bool codeLost = false;
+  recordio::RecordOrigin origin;  // the input line the card came from
+
+  bool endsGroup() const { return vorn::card::endsGroup(code); }
+  // Whether the first `columns` data columns are all blank.
+  bool blankUpTo(std::size_t columns) const;
+  bool lacksCode() const { return codeLost; }
 };
 
-// Reads the next card (70A1, I2); a code that is not an integer or the end of
-// the unit throws recordio::IoError naming the unit.
+// Reads the next card; a code that is not an integer or the end of the unit
+// throws recordio::IoError naming the unit.
 Card readCard(recordio::RecordUnit& unit);
 
 // "React.tmp, line 5: card without a code in columns 71-72".
@@ -48,16 +47,11 @@ void expectHeaderCard(const recordio::RecordUnit& unit);
 // from `header`.
 void expectBlockCard(const recordio::RecordUnit& unit, const recordio::RecordOrigin& header);
 
-// The card as the solver writes it: 70 data columns and the code as I2.
-std::string cardRecord(std::string_view data, int code);
 // Writes a card to a scratch unit, keeping the line it came from for messages.
 void writeCard(recordio::RecordUnit& unit, std::string_view data, int code,
                recordio::RecordOrigin origin = {});
 // Copies the next record of `source` to `target` as it stands.
 void copyRecord(recordio::RecordUnit& source, recordio::RecordUnit& target);
-
-// 70 blanks followed by "-1".
-std::string endCardRecord();
 
 // `text` cut or padded with blanks to `width` characters.
 std::string padded(std::string_view text, std::size_t width);

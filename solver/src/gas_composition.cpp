@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "common/card_layout.h"
+#include "common/reaction_text.h"
 #include "src/cards.h"
 
 namespace kinetics {
@@ -14,10 +16,6 @@ constexpr double kLoschmidtPerTorr = 9.650000140617908e+18;  // N = P * this / T
 constexpr double kE16 = 10000000272564224.0;
 constexpr double kSqrt2 = 1.4142135381698608;
 constexpr double kRelativeAmountLimit = 1e8;
-
-bool isElectronName(const std::string& name) {
-  return name == "E       " || name == "E-      " || name == "E(-)    ";
-}
 
 int findSpecies(const SpeciesTable& species, const std::string& name) {
   for (int i = 1; i <= species.count; ++i) {
@@ -53,17 +51,20 @@ void checkCardValues(const recordio::RecordUnit& deckGroup, const std::string& n
 // `cardLine[i]` is where the card that entered species i was read.
 void readCards(recordio::RecordUnit& deckGroup, RunParameters& params, SpeciesTable& species,
                std::vector<std::string>& cardLine) {
+  // The species card: name, amount, energy and mass, the rest of the data skipped, code.
+  static_assert(vorn::card::kSpeciesNameColumns == 8 && vorn::card::kSpeciesFieldColumns == 10 &&
+                8 + 3 * 10 + 32 == vorn::card::kDataColumns && vorn::card::kCodeColumns == 2);
   static const recordio::Format speciesCard("A8,3E10.3,32X,I2");
   while (true) {
     std::vector<recordio::Value> f = deckGroup.read(speciesCard);
-    if (std::get<long long>(f[4]) < 1) return;
+    if (vorn::card::endsGroup(static_cast<int>(std::get<long long>(f[4])))) return;
     const std::string& name = std::get<std::string>(f[0]);
     double amount = std::get<double>(f[1]);
     double energy = std::get<double>(f[2]);
     double mass = std::get<double>(f[3]);
-    if (!isElectronName(name)) checkCardValues(deckGroup, name, amount, mass);
+    if (!vorn::reaction_text::isElectronName(name)) checkCardValues(deckGroup, name, amount, mass);
     if (species.count >= kMaxSpecies) continue;  // a full table ignores further cards
-    if (isElectronName(name)) {
+    if (vorn::reaction_text::isElectronName(name)) {
       params.electronDensity = amount;
       continue;
     }
@@ -181,7 +182,7 @@ void readSpeciesGroup(recordio::RecordUnit& deckGroup, RunParameters& params,
   }
   gas.cardSpeciesCount = species.count;
   int e = ++species.count;
-  species.name[e] = "E(-)    ";
+  species.name[e] = vorn::reaction_text::kElectronName;
   species.energy[e] = 0.0;
   gas.electronIndex = e;
 }

@@ -1,8 +1,5 @@
-// The species table and the gas composition from the deck's species group.
-//
-// Species card: columns 1-8 name, 9-18 amount, 19-28 energy of the state (eV),
-// 29-38 mass (amu), each E10.3 (three implied decimals without a point),
-// 39-70 not read, 71-72 card code.
+// The species table and the gas composition from the deck's species group, whose
+// species cards are laid out as common/card_layout.h says.
 #pragma once
 
 #include "recordio/recordio.h"

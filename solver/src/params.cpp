@@ -5,8 +5,13 @@
 #include <string>
 #include <utility>
 
+#include "common/limits.h"
+#include "common/param_file.h"
+
 namespace kinetics {
 namespace {
+
+namespace pf = vorn::param_file;
 
 // Single-precision constants of the original, widened to double.
 constexpr double kTwoPi = 6.28000020980835;
@@ -50,38 +55,40 @@ void readRunParameters(recordio::RecordUnit& parameterFile, RunParameters& param
   params.printFlags[8] = true;
 
   parameterFile.read();  // header line, not checked
-  std::string kinds = "irr" + std::string(2 * kMaxFieldValues, 'r') + "rrr" +
-                      std::string(kMaxFieldValues, 'r') + "rriiri";
   recordio::ListReader reader(parameterFile);
-  std::vector<recordio::Value> v = reader.read(kinds);
-  std::size_t next = 0;
-  auto real = [&] { return std::get<double>(v[next++]); };
-  auto integer = [&] { return std::get<long long>(v[next++]); };
+  const std::vector<recordio::Value> v = reader.read(pf::numberKinds());
+  // Each number by the line the set-up program writes it on.
+  auto real = [&](int line) { return std::get<double>(v[pf::numberIndex(line)]); };
+  auto integer = [&](int line) { return std::get<long long>(v[pf::numberIndex(line)]); };
+  // Records of the numbers a later check names (before the reader moves on).
+  const std::size_t fieldModeRecord = reader.recordOf(pf::numberIndex(pf::kFieldModeLine));
+  const std::size_t pressureRecord = reader.recordOf(pf::numberIndex(pf::kPressureLine));
+  const std::size_t meshRecord = reader.recordOf(pf::numberIndex(pf::kMeshIntervalsLine));
 
-  // Records of the values a later check names.
-  const std::size_t fieldModeRecord = reader.recordOf(next);
-  long long fieldMode = integer();
-  params.frequencyOmega = real();
-  params.magneticField = real();
-  for (int i = 1; i <= kMaxFieldValues; ++i) params.fieldList[i] = real();
-  for (int i = 1; i <= kMaxFieldValues; ++i) params.amplitudeList[i] = real();
-  const std::size_t pressureRecord = reader.recordOf(next);
-  params.gasPressure = real();
-  params.gasTemperature = real();
-  params.electronDensity = real();
-  for (int i = 1; i <= kMaxFieldValues; ++i) params.energyRangeList[i] = real();
-  params.startTemperatureAsRead = real();
+  const long long fieldMode = integer(pf::kFieldModeLine);
+  params.frequencyOmega = real(pf::kFrequencyLine);
+  params.magneticField = real(pf::kMagneticFieldLine);
+  for (int i = 1; i <= kMaxFieldValues; ++i) {
+    params.fieldList[i] = real(pf::kFirstFieldValueLine + i - 1);
+    params.amplitudeList[i] = real(pf::kFirstAmplitudeLine + i - 1);
+    params.energyRangeList[i] = real(pf::kFirstEnergyRangeLine + i - 1);
+  }
+  params.gasPressure = real(pf::kPressureLine);
+  params.gasTemperature = real(pf::kGasTemperatureLine);
+  params.electronDensity = real(pf::kElectronDensityLine);
+  params.startTemperatureAsRead = real(pf::kStartTemperatureLine);
   params.startTemperature = params.startTemperatureAsRead;
-  params.accuracy = real();
-  const std::size_t meshRecord = reader.recordOf(next);
-  long long meshIntervals = integer();
-  integer();  // not used
-  real();     // not used
-  long long maxIterations = integer();
+  params.accuracy = real(pf::kAccuracyLine);
+  const long long meshIntervals = integer(pf::kMeshIntervalsLine);
+  const long long maxIterations = integer(pf::kMaxIterationsLine);
 
-  params.graphFileName = withoutTrailingBlanks(parameterFile.read().substr(0, 200));
+  // The two names take a line each, after the line the numbers end on.
+  auto nameLine = [&] {
+    return withoutTrailingBlanks(parameterFile.read().substr(0, vorn::limits::kMaxOutputNameBytes));
+  };
+  params.graphFileName = nameLine();
   params.graphFileNameWhere = parameterFile.where();
-  params.listingFileName = withoutTrailingBlanks(parameterFile.read().substr(0, 200));
+  params.listingFileName = nameLine();
   params.listingFileNameWhere = parameterFile.where();
   params.outputMode = static_cast<int>(std::get<long long>(reader.read("i")[0]));
 

@@ -1,12 +1,6 @@
-// Run parameters from the parameter file (Param.tmp): defaults, the
-// list-directed read, the field list made into the list of cases, clamps and
-// derived values.
-//
-// Layout: a header line; 75 list-directed values (field mode, f in MHz, H in
-// kGs, 21 E/N in Td, 21 Eo in V/cm, pressure, gas temperature, electron
-// density, 21 energy ranges in eV, start temperature, accuracy, mesh intervals,
-// an unused integer and real, maximum iterations); the graph-data file name and
-// the listing file name, one line each (200 columns); the output mode.
+// Run parameters from the parameter file (Param.tmp, laid out as
+// common/param_file.h says): defaults, the list-directed read, the field list
+// made into the list of cases, clamps and derived values.
 #pragma once
 
 #include "recordio/recordio.h"

@@ -50,7 +50,7 @@ ParsedReaction parseReaction(std::string_view text, SpeciesTable& species) {
 
 void clearProcessTable(ProcessTable& processes) {
   processes = ProcessTable{};
-  for (std::string& slot : processes.deckCards) slot.assign(kCardDataColumns, ' ');
+  for (std::string& slot : processes.deckCards) slot.assign(vorn::card::kDataColumns, ' ');
 }
 
 int readReactionCards(recordio::RecordUnit& deckGroup, ProcessTable& processes) {

@@ -13,11 +13,12 @@
 
 namespace kinetics {
 
-inline constexpr int kMaxFieldValues = 21;
-inline constexpr int kMaxSpecies = vorn::limits::kMaxSpecies;
-inline constexpr int kMaxComponents = 15;
-inline constexpr int kMaxProcesses = vorn::limits::kMaxProcesses;
-inline constexpr int kMaxMeshIntervals = 20000;
+// The sizes of the tables below, by the names the solver gives them.
+using vorn::limits::kMaxComponents;
+using vorn::limits::kMaxFieldValues;
+using vorn::limits::kMaxMeshIntervals;
+using vorn::limits::kMaxProcesses;
+using vorn::limits::kMaxSpecies;
 inline constexpr int kGridDimension = kMaxMeshIntervals + 1;
 
 // Values read from the parameter file, with defaults, clamps and derived values.

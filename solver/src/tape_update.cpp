@@ -75,7 +75,7 @@ bool wasReplaced(const KeyPair& keys, recordio::RecordUnit& replacedKeys) {
   replacedKeys.rewind();
   while (true) {
     std::vector<recordio::Value> fields = replacedKeys.read(keyRecordFormat());
-    if (std::get<long long>(fields[2]) < 1) return false;
+    if (vorn::card::endsGroup(static_cast<int>(std::get<long long>(fields[2])))) return false;
     if (KeyPair{std::get<long long>(fields[0]), std::get<long long>(fields[1])} == keys) return true;
   }
 }
@@ -112,7 +112,7 @@ void mergeUpdates(recordio::RecordUnit& tape, recordio::RecordUnit& workingTape,
     }
     if (!replaced) copyBlock(tapeHeader, tape, workingTape);
   }
-  replacedKeys.write(endCardRecord());
+  replacedKeys.write(vorn::card::endCard());
 
   // Update blocks for processes not on the tape go after the tape's blocks.
   updates.rewind();
@@ -135,7 +135,7 @@ void updateCrossSectionTape(recordio::RecordUnit& tape, recordio::RecordUnit& wo
   workingTape.rewind();
   replacedKeys.rewind();
   deckGroup.rewind();
-  const bool updatesPresent = readCard(deckGroup).code > 0;
+  const bool updatesPresent = !readCard(deckGroup).endsGroup();
   deckGroup.rewind();
 
   tape.rewind();
@@ -158,7 +158,7 @@ void updateCrossSectionTape(recordio::RecordUnit& tape, recordio::RecordUnit& wo
   } else {
     mergeUpdates(tape, workingTape, replacedKeys, deckGroup);
   }
-  workingTape.write(endCardRecord());
+  workingTape.write(vorn::card::endCard());
   replacedKeys.rewind();
 
   if (updatesPresent) writeUpdateMessage(listing);

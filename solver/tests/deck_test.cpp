@@ -28,7 +28,9 @@ Records block(const std::string& text, const std::string& tag, bool withData = t
 
 // Cards as the solver writes them again: 70 data columns and the code as I2.
 Records rewritten(Records b) {
-  for (std::string& r : b) r = cardRecord(padded(r, 70), int(recordio::readInteger(r.substr(70))));
+  for (std::string& r : b) {
+    r = vorn::card::image(padded(r, 70), int(recordio::readInteger(r.substr(70))));
+  }
   return b;
 }
 
@@ -93,6 +95,31 @@ const Records kB = block("N2 + E ^ N2(V1) + E", "2.000");
 const Records kC = block("O2 + E ^ O- + O", "3.000");
 
 }  // namespace
+
+// The card rule reads the code columns as the record I/O reads an I2 field, for
+// every pair of bytes: the solver refuses a card exactly when its read fails.
+TEST(CardCodeTest, CardRuleAgreesWithTheI2FieldReading) {
+  for (int first = 0; first < 256; ++first) {
+    for (int second = 0; second < 256; ++second) {
+      const std::string columns{static_cast<char>(first), static_cast<char>(second)};
+      const vorn::card::Code code = vorn::card::readCode(std::string(70, 'd') + columns,
+                                                         vorn::card::Blanks::SpacesTabsReturns);
+      try {
+        const long long value = recordio::readInteger(columns);
+        ASSERT_NE(vorn::card::CodeKind::Unreadable, code.kind) << recordio::quoted(columns);
+        ASSERT_EQ(value, code.value) << recordio::quoted(columns);
+      } catch (const recordio::IoError&) {
+        ASSERT_EQ(vorn::card::CodeKind::Unreadable, code.kind) << recordio::quoted(columns);
+      }
+    }
+  }
+}
+
+TEST(CardCodeTest, CardImageWritesTheCodeAsI2) {
+  for (int code = -120; code <= 120; ++code) {
+    EXPECT_EQ(padded("data", 70) + recordio::formatI(code, 2), vorn::card::image("data", code));
+  }
+}
 
 TEST(CopyInputDeckTest, CopiesOneGroupAtATime) {
   recordio::RecordUnit deck = unitOf("React.tmp", {kEnd, card("AR + E ^ AR* + E", "+1"), kEnd,

@@ -3,6 +3,7 @@
 
 #include <sstream>
 
+#include "common/param_file.h"
 #include "src/params.h"
 
 using namespace kinetics;
@@ -91,6 +92,49 @@ TEST(RunParametersTest, ReadsEveryItem) {
   EXPECT_FALSE(p.printFlags[1]);
   EXPECT_TRUE(p.printFlags[8]);
   EXPECT_EQ(2, caseCount(p));
+}
+
+// A file laid out by the line map, each line holding a value of its own (line n
+// holds n, or n + 0.5 where a real is read): every item is taken from its line.
+TEST(RunParametersTest, ReadsEachItemFromTheLineTheMapGivesIt) {
+  namespace pf = vorn::param_file;
+  std::string text;
+  for (int line = 1; line <= pf::kLineCount; ++line) {
+    if (line == pf::kHeaderLine) {
+      text += std::string(pf::kHeader);
+    } else if (line == pf::kGraphFileNameLine || line == pf::kListingFileNameLine) {
+      text += std::to_string(line) + ".out";
+    } else if (line == pf::kOutputModeLine || pf::isIntegerLine(line)) {
+      text += std::to_string(line);  // the field mode reads 2, a mode the run takes
+    } else {
+      text += std::to_string(line) + ".5";
+    }
+    text += "\r\n";
+  }
+  recordio::RecordUnit unit = recordio::RecordUnit::fromText("Param.tmp", text);
+  RunParameters p;
+  readRunParameters(unit, p);
+  auto real = [](int line) { return line + 0.5; };
+  EXPECT_EQ(pf::kFieldModeLine, p.fieldMode);
+  EXPECT_EQ(real(pf::kFrequencyLine), p.frequencyOmega);
+  EXPECT_EQ(real(pf::kMagneticFieldLine), p.magneticField);
+  for (int i = 1; i <= kMaxFieldValues; ++i) {
+    EXPECT_EQ(real(pf::kFirstFieldValueLine + i - 1), p.fieldList[i]);
+    EXPECT_EQ(real(pf::kFirstAmplitudeLine + i - 1), p.amplitudeList[i]);
+    EXPECT_EQ(real(pf::kFirstEnergyRangeLine + i - 1), p.energyRangeList[i]);
+  }
+  EXPECT_EQ(real(pf::kPressureLine), p.gasPressure);
+  EXPECT_EQ(real(pf::kGasTemperatureLine), p.gasTemperature);
+  EXPECT_EQ(real(pf::kElectronDensityLine), p.electronDensity);
+  EXPECT_EQ(real(pf::kStartTemperatureLine), p.startTemperatureAsRead);
+  EXPECT_EQ(real(pf::kAccuracyLine), p.accuracy);
+  EXPECT_EQ(pf::kMeshIntervalsLine, p.meshIntervals);
+  EXPECT_EQ(pf::kMaxIterationsLine, p.maxIterations);
+  EXPECT_EQ(std::to_string(pf::kGraphFileNameLine) + ".out", p.graphFileName);
+  EXPECT_EQ("Param.tmp, line " + std::to_string(pf::kGraphFileNameLine), p.graphFileNameWhere);
+  EXPECT_EQ(std::to_string(pf::kListingFileNameLine) + ".out", p.listingFileName);
+  EXPECT_EQ("Param.tmp, line " + std::to_string(pf::kListingFileNameLine), p.listingFileNameWhere);
+  EXPECT_EQ(pf::kOutputModeLine, p.outputMode);
 }
 
 TEST(RunParametersTest, FieldListCompactionAndSort) {

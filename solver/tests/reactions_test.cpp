@@ -5,6 +5,8 @@
 #include "src/reactions.h"
 
 using namespace kinetics;
+using vorn::card::endCard;
+using vorn::card::image;
 
 namespace {
 
@@ -236,8 +238,8 @@ struct FullTableFixture : TableFixture {
 TEST(ProcessTableTest, FullSpeciesTableNamesTheLineOfTheReactionCard) {
   FullTableFixture f;
   recordio::RecordUnit group = recordio::RecordUnit::fromText(
-      "React.tmp", cardRecord("AR + E ^ AR* + E", 1) + "\n" + cardRecord("AR + E ^ NEW + E", 1) +
-                       "\n" + endCardRecord() + "\n");
+      "React.tmp",
+      image("AR + E ^ AR* + E", 1) + "\n" + image("AR + E ^ NEW + E", 1) + "\n" + endCard() + "\n");
   const int stored = readReactionCards(group, f.table);
   EXPECT_EQ("React.tmp, line 2: species table full (250 entries): cannot enter \"NEW     \" from "
             "a reaction text",
@@ -249,10 +251,10 @@ TEST(ProcessTableTest, FullSpeciesTableNamesTheLineOfTheTapeHeader) {
   // Two blocks of four lines: header, reference card, one data card, blank card.
   std::string text;
   for (const char* header : {"AR + E ^ AR* + E", "AR + E ^ NEW + E"}) {
-    text += cardRecord(header, 1) + "\n" + cardRecord("ref", 1) + "\n" +
-            cardRecord("     0.000     1.000", 1) + "\n" + cardRecord("", 0) + "\n";
+    text += image(header, 1) + "\n" + image("ref", 1) + "\n" +
+            image("     0.000     1.000", 1) + "\n" + image("", 0) + "\n";
   }
-  f.tape = recordio::RecordUnit::fromText("Cross.tmp", text + endCardRecord() + "\n");
+  f.tape = recordio::RecordUnit::fromText("Cross.tmp", text + endCard() + "\n");
   EXPECT_EQ("Cross.tmp, line 5: species table full (250 entries): cannot enter \"NEW     \" from "
             "a reaction text",
             f.failureOf(0));

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "common/card_layout.h"
 #include "common/file_lookup.h"
 #include "setup/bank_file.h"
 #include "setup/card_text.h"
@@ -18,7 +19,7 @@ std::vector<std::string> readSection(std::istream& in) {
   std::vector<std::string> lines;
   std::string line;
   while (readLine(in, line)) {
-    if (isEndCard(line)) break;
+    if (vorn::card::isEndCard(line)) break;
     lines.push_back(line);
   }
   return lines;
@@ -44,15 +45,19 @@ std::string loadReactionSpeciesFile(CalculationModel& model, int g) {
   if (!content) return shownPath + " file is not found";
   std::istringstream in(std::move(*content));
   std::string first;
-  if (!readLine(in, first) || !isEndCard(first)) return shownPath + " file read error";
+  if (!readLine(in, first) || !vorn::card::isEndCard(first)) return shownPath + " file read error";
 
+  using vorn::card::kReactionTextColumns;
+  using vorn::card::kSpeciesNameColumns;
   for (const std::string& line : readSection(in)) {
-    model.ReactionTexts[g].push_back(line.substr(0, std::min(line.size(), kReactionTextWidth)));
+    model.ReactionTexts[g].push_back(line.substr(0, std::min(line.size(), kReactionTextColumns)));
     model.ReactionSelected[g].push_back(1);
   }
   for (const std::string& line : readSection(in)) {
-    model.SpeciesNames[g].push_back(line.substr(0, std::min<std::size_t>(line.size(), 8)));
-    model.SpeciesAmounts[g].push_back(line.size() > 8 ? scanAmountField(line.substr(8)) : 0.0);
+    model.SpeciesNames[g].push_back(line.substr(0, std::min(line.size(), kSpeciesNameColumns)));
+    const bool hasAmount = line.size() > kSpeciesNameColumns;
+    model.SpeciesAmounts[g].push_back(hasAmount ? scanAmountField(line.substr(kSpeciesNameColumns))
+                                                : 0.0);
   }
   model.ReactionCount[g] = static_cast<std::int32_t>(model.ReactionTexts[g].size());
   model.SpeciesCount[g] = static_cast<std::int32_t>(model.SpeciesNames[g].size());

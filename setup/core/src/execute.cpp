@@ -2,6 +2,7 @@
 
 #include <string.h>
 
+#include "common/limits.h"
 #include "setup/output_naming.h"
 #include "setup/solver_tables.h"
 #include "setup/summary_page.h"
@@ -54,10 +55,12 @@ ExecuteOutcome execute(const CalculationModel& model, SolverLauncher& launcher,
     return outcome;
   }
   const std::string longest = outputBasePath(model) + ".gdt";
-  if (longest.size() > kMaxOutputPathLength) {
+  // The solver reads at most this many bytes of each output file name (a letter
+  // such as "ü" takes two of them in UTF-8).
+  if (longest.size() > vorn::limits::kMaxOutputNameBytes) {
     outcome.error = "Output file name " + longest + " is " + std::to_string(longest.size()) +
                     " bytes long; the solver reads at most " +
-                    std::to_string(kMaxOutputPathLength) + " bytes of it";
+                    std::to_string(vorn::limits::kMaxOutputNameBytes) + " bytes of it";
     return outcome;
   }
   // Rendered once: counted for the solver's tables, then written as counted.

@@ -1,5 +1,6 @@
 #include "setup/parameter_rules.h"
 
+#include "common/limits.h"
 #include "setup/numbers.h"
 
 namespace setup {
@@ -161,7 +162,8 @@ CommitResult commitProgram(CalculationModel& model, int row, const std::string& 
   if (row == 1 && candidate > 0.001) {
     candidate = 0.001;
     result = {plainForm(candidate, sep), std::string(kAccuracyLimit), true};
-  } else if (row == 2 && (candidate < 100 || candidate > 20000)) {
+  } else if (row == 2 && (candidate < vorn::limits::kMinMeshIntervals ||
+                          candidate > vorn::limits::kMaxMeshIntervals)) {
     candidate = 2000;
     result = {plainForm(candidate, sep), std::string(kGridSizeLimit), true};
   }

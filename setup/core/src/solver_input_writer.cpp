@@ -2,11 +2,14 @@
 
 #include <sys/stat.h>
 
+#include <array>
 #include <climits>
 #include <cmath>
 #include <fstream>
 #include <sstream>
 
+#include "common/card_layout.h"
+#include "common/param_file.h"
 #include "setup/bank_file.h"
 #include "setup/card_text.h"
 #include "setup/data_bank.h"
@@ -28,7 +31,9 @@ void writeCard(std::ostream& out, const std::string& card) { out << card << kLin
 // Copies card images up to the next end card (not copied) or the end of the file.
 void copySection(std::istream& in, std::ostream& out) {
   std::string line;
-  while (out && readLine(in, line) && !isEndCard(line)) writeCard(out, toCard(line));
+  while (out && readLine(in, line) && !vorn::card::isEndCard(line)) {
+    writeCard(out, vorn::card::fromLine(line));
+  }
 }
 
 std::string integerLine(long long value) { return std::to_string(value); }
@@ -101,19 +106,21 @@ bool writeCrossSectionTape(const CalculationModel& model, std::ostream& out) {
     std::istringstream section(std::move(*crs));
     copySection(section, out);
   }
-  writeCard(out, endCard());
+  writeCard(out, vorn::card::endCard());
   return static_cast<bool>(out);
 }
 
 bool writeInputDeck(const CalculationModel& model, std::ostream& out) {
-  writeCard(out, endCard());
+  writeCard(out, vorn::card::endCard());
   for (int g = 0; g < model.GasCount; ++g) {
     if (!isCheckedGas(model, g)) continue;
     for (int k = 0; k < model.ReactionCount[g]; ++k) {
-      if (model.ReactionSelected[g][k]) writeCard(out, reactionCard(model.ReactionTexts[g][k]));
+      if (model.ReactionSelected[g][k]) {
+        writeCard(out, vorn::card::reactionCard(model.ReactionTexts[g][k]));
+      }
     }
   }
-  writeCard(out, endCard());
+  writeCard(out, vorn::card::endCard());
   for (int g = 0; g < model.GasCount && out; ++g) {
     if (!isCheckedGas(model, g)) continue;
     std::optional<std::string> content =
@@ -121,44 +128,51 @@ bool writeInputDeck(const CalculationModel& model, std::ostream& out) {
     if (!content) continue;
     std::istringstream rc(std::move(*content));
     std::string line;
-    if (!readLine(rc, line) || !isEndCard(line)) continue;
-    while (readLine(rc, line) && !isEndCard(line)) {
+    if (!readLine(rc, line) || !vorn::card::isEndCard(line)) continue;
+    while (readLine(rc, line) && !vorn::card::isEndCard(line)) {
     }
     const std::vector<double>& amounts = model.SpeciesAmounts[g];
-    for (std::size_t i = 0; out && readLine(rc, line) && !isEndCard(line); ++i) {
-      std::string card = toCard(line);
+    for (std::size_t i = 0; out && readLine(rc, line) && !vorn::card::isEndCard(line); ++i) {
+      std::string card = vorn::card::fromLine(line);
       // A species line beyond the loaded amounts (file changed since) keeps its own.
-      if (i < amounts.size()) card.replace(8, 10, cardAmount(amounts[i]));
+      if (i < amounts.size()) {
+        card.replace(vorn::card::kSpeciesNameColumns, vorn::card::kSpeciesFieldColumns,
+                     cardAmount(amounts[i]));
+      }
       writeCard(out, card);
     }
   }
-  writeCard(out, endCard());
+  writeCard(out, vorn::card::endCard());
   return static_cast<bool>(out);
 }
 
 bool writeParameterFile(const CalculationModel& model, std::ostream& out) {
-  auto real = [&](double value) { out << parameterReal(value) << kLineEnd; };
-  out << "ZOLBEX PARAMETER FILE" << kLineEnd;
-  out << integerLine(model.FieldMode) << kLineEnd;
-  real(model.Freq);
-  real(model.Magn);
+  namespace pf = vorn::param_file;
+  std::array<std::string, pf::kLineCount + 1> line;  // indexed by line number
+  line[pf::kHeaderLine] = pf::kHeader;
+  line[pf::kFieldModeLine] = integerLine(model.FieldMode);
+  line[pf::kFrequencyLine] = parameterReal(model.Freq);
+  line[pf::kMagneticFieldLine] = parameterReal(model.Magn);
   const FieldLists lists = fieldListsToRun(model);
-  for (double value : lists.EN) real(value);
-  for (double value : lists.Eo) real(value);
-  real(model.GasPressure);
-  real(model.GasTemperature);
-  real(model.ElectronConc);
-  for (double value : lists.Er) real(value);
-  real(model.StartTe);
-  real(model.Accuracy);
-  out << integerLine(truncatedInt32(model.GridSize)) << kLineEnd;
-  out << "0" << kLineEnd;
-  out << "0.001" << kLineEnd;
-  out << integerLine(model.Maxwellian ? -1 : truncatedInt32(model.MaxIter)) << kLineEnd;
+  for (int i = 0; i < kFieldVariants; ++i) {
+    line[pf::kFirstFieldValueLine + i] = parameterReal(lists.EN[i]);
+    line[pf::kFirstAmplitudeLine + i] = parameterReal(lists.Eo[i]);
+    line[pf::kFirstEnergyRangeLine + i] = parameterReal(lists.Er[i]);
+  }
+  line[pf::kPressureLine] = parameterReal(model.GasPressure);
+  line[pf::kGasTemperatureLine] = parameterReal(model.GasTemperature);
+  line[pf::kElectronDensityLine] = parameterReal(model.ElectronConc);
+  line[pf::kStartTemperatureLine] = parameterReal(model.StartTe);
+  line[pf::kAccuracyLine] = parameterReal(model.Accuracy);
+  line[pf::kMeshIntervalsLine] = integerLine(truncatedInt32(model.GridSize));
+  line[pf::kUnusedIntegerLine] = "0";
+  line[pf::kUnusedRealLine] = "0.001";
+  line[pf::kMaxIterationsLine] = integerLine(model.Maxwellian ? -1 : truncatedInt32(model.MaxIter));
   const std::string base = outputBasePath(model);
-  out << base << ".gdt" << kLineEnd;
-  out << base << ".lst" << kLineEnd;
-  out << integerLine(model.OutputMode) << kLineEnd;
+  line[pf::kGraphFileNameLine] = base + ".gdt";
+  line[pf::kListingFileNameLine] = base + ".lst";
+  line[pf::kOutputModeLine] = integerLine(model.OutputMode);
+  for (int n = pf::kHeaderLine; n <= pf::kLineCount; ++n) out << line[n] << kLineEnd;
   return static_cast<bool>(out);
 }
 

@@ -1,12 +1,12 @@
 #include "setup/solver_tables.h"
 
-#include <charconv>
 #include <set>
 #include <sstream>
 
-#include "setup/card_text.h"
-#include "common/reaction_text.h"
+#include "common/card_layout.h"
 #include "common/limits.h"
+#include "common/reaction_text.h"
+#include "setup/card_text.h"
 
 namespace setup {
 namespace {
@@ -16,27 +16,14 @@ constexpr std::size_t kNameWidth = vorn::reaction_text::kNameLength;
 constexpr int kSolverMaxReactions = vorn::limits::kMaxProcesses;
 constexpr int kSolverMaxSpecies = vorn::limits::kMaxSpecies;
 
-// The card code in columns 71-72 (blanks read as 0); a code that is no number ends
-// the group as the end of the file does.
-int cardCode(const std::string& card) {
-  std::string digits;
-  for (char c : std::string_view(card).substr(70, 2)) {
-    if (c != ' ') digits += c;
-  }
-  if (!digits.empty() && digits[0] == '+') digits.erase(0, 1);
-  int code = 0;
-  auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), code);
-  if (error != std::errc() || end != digits.data() + digits.size()) return 0;
-  return code;
-}
-
-// The next card of a group: false at the end of the file or at a card whose code
-// is below 1.
+// The next card of a group: false at the end of the file or at a card that ends
+// the group. Only the space is a blank in the code columns here, and a code that
+// is no number reads 0: it ends the group as the end of the file does.
 bool nextGroupCard(std::istream& in, std::string& card) {
   std::string line;
   if (!readLine(in, line)) return false;
-  card = toCard(line);
-  return cardCode(card) >= 1;
+  card = vorn::card::fromLine(line);
+  return !vorn::card::endsGroup(vorn::card::readCode(card, vorn::card::Blanks::Spaces).value);
 }
 
 void skipGroup(std::istream& in) {
@@ -58,7 +45,8 @@ void addTapeNames(std::istream& tape, std::set<std::string>& names) {
     addNames(names, header);
     if (!readLine(tape, line)) return;  // reference card
     while (readLine(tape, line)) {
-      if (toCard(line).compare(0, kNameWidth, std::string(kNameWidth, ' ')) == 0) break;
+      const std::string card = vorn::card::fromLine(line);
+      if (card.compare(0, kNameWidth, std::string(kNameWidth, ' ')) == 0) break;
     }
   }
 }

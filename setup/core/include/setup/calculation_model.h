@@ -13,12 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "common/limits.h"
 #include "setup/summary_list.h"
 
 namespace setup {
 
-inline constexpr int kMaxGases = 100;
-inline constexpr int kFieldVariants = 21;
+using vorn::limits::kMaxGases;
+// Rows of the field-variant grid: one per field value of a run.
+inline constexpr int kFieldVariants = vorn::limits::kMaxFieldValues;
 
 // Field mode: item index of the field-type group.
 inline constexpr int kFieldDirect = 0;         // E/N in Td
