@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::fail("mesh intervals outside 2..20000");
   }
   if (params.meshPoints != params.meshIntervals + 1) fuzz::fail("mesh points");
-  if (params.fieldMode < 0 || params.fieldMode > 2) fuzz::fail("field mode");
+  if (!vorn::fieldModeFromNumber(vorn::fieldModeNumber(params.fieldMode))) fuzz::fail("field mode");
   int cases = kinetics::caseCount(params);
   if (cases < 0 || cases > kinetics::kMaxFieldValues) fuzz::fail("case count");
   for (int k = 1; k <= cases; ++k) {

@@ -58,7 +58,7 @@ std::string cappedParameterFile(const std::string& text) {
     if (++kept > kCaseCap) p.fieldList[i] = p.amplitudeList[i] = 0.0;
   }
   std::string out = std::string(vorn::param_file::kHeader) + "\n";
-  out += line(static_cast<long long>(p.fieldMode));
+  out += line(static_cast<long long>(vorn::fieldModeNumber(p.fieldMode)));
   out += line(p.frequencyOmega);
   out += line(p.magneticField);
   for (int i = 1; i <= kinetics::kMaxFieldValues; ++i) out += line(p.fieldList[i]);

@@ -83,7 +83,7 @@ struct Figures {
 // A diatomic-like model gas "BG" with `excitations` levels between 0.2 and 20 eV.
 Figures run(const Load& load) {
   RunParameters params;
-  params.fieldMode = 0;
+  params.fieldMode = vorn::FieldMode::ReducedField;
   params.gasPressure = 1.0;
   params.gasTemperature = 300.0;
   params.meshIntervals = load.intervals;

@@ -23,7 +23,7 @@ void storeCaseResults(int caseNumber, const RunParameters& params,
                       const CaseSolution& solution, CaseResults& results) {
     CaseResults::Case& c = results[caseNumber];
     const int p = processes.count;
-    c.fieldValue = params.fieldMode == 1 ? params.amplitudeList[caseNumber]
+    c.fieldValue = params.fieldMode == FieldMode::HighFrequency ? params.amplitudeList[caseNumber]
                                          : params.fieldList[caseNumber];
     for (int j = 1; j <= p; ++j) {
         c.forwardRate[j] = floored(solution.forwardRate[j]);

@@ -169,7 +169,7 @@ void readSpeciesGroup(recordio::RecordUnit& deckGroup, RunParameters& params,
   gas.gasDensity = density;
   // The high-frequency cases run on the effective (root-mean-square) E/N of the
   // amplitudes, also when the amounts are densities already.
-  if (params.fieldMode == 1) {
+  if (params.fieldMode == FieldMode::HighFrequency) {
     for (int i = 1; i <= kMaxFieldValues; ++i) {
       params.fieldList[i] = params.amplitudeList[i] / density * kE16 / kSqrt2;
     }

@@ -46,14 +46,14 @@ void putBalanceLine(RecordSink& sink,
 
 void putFieldLine(const RunParameters& params, RecordSink& sink) {
     switch (params.fieldMode) {
-        case 0:
+        case FieldMode::ReducedField:
             sink.put(std::string_view("Uniform Electric Field"));
             break;
-        case 1:
+        case FieldMode::HighFrequency:
             putFormatted(sink, "'High Frequency Electric Field OMEGA =',1PE9.2,' s-1'",
                          {params.frequencyOmega});
             break;
-        case 2:
+        case FieldMode::CrossedMagnetic:
             putFormatted(sink, "'Electric Field + _|_ Magnetic  H = ',1PE9.2,' kGs'",
                          {params.magneticField});
             break;
@@ -99,7 +99,7 @@ std::string graphGasLine(const GasComposition& composition) {
 void writeGraphHeader(const RunParameters& params, const GasComposition& composition,
                       const ProcessTable& processes, int fieldValueCount, RecordSink& sink) {
     sink.put(layout::kHeaderLine);
-    putInteger(sink, params.fieldMode);
+    putInteger(sink, vorn::fieldModeNumber(params.fieldMode));
     putFieldLine(params, sink);
     sink.put(graphGasLine(composition));
     putConditionsLine(params, composition, sink);
@@ -111,7 +111,7 @@ void writeGraphHeader(const RunParameters& params, const GasComposition& composi
     for (std::string_view name : layout::kExtraCurveNames) sink.put(name);
     for (int k = 1; k <= fieldValueCount; ++k) {
         const double value =
-            params.fieldMode == 1 ? params.amplitudeList[k] : params.fieldListTd[k];
+            params.fieldMode == FieldMode::HighFrequency ? params.amplitudeList[k] : params.fieldListTd[k];
         putExponent(sink, value, layout::kValueField);
     }
 }
@@ -136,7 +136,7 @@ void writeCaseTableAndTrailer(const RunParameters& params, const ProcessTable& p
 
     putInteger(sink, nc);
     putCurve(sink, nc, [&](int k) {
-        return params.fieldMode == 1 ? at(k).fieldValue : at(k).fieldValue * 10.0;
+        return params.fieldMode == FieldMode::HighFrequency ? at(k).fieldValue : at(k).fieldValue * 10.0;
     });
     for (int j = 1; j <= p; ++j) putCurve(sink, nc, [&](int k) { return at(k).forwardRate[j]; });
 
@@ -165,7 +165,7 @@ void writeCaseTableAndTrailer(const RunParameters& params, const ProcessTable& p
     putCurve(sink, nc, [&](int k) { return at(k).diffusionCoefficient; });
     putCurve(sink, nc, [&](int k) { return at(k).secondDiffusionCoefficient; });
     putCurve(sink, nc, [&](int k) {
-        return params.fieldMode == 0 ? at(k).driftVelocity : at(k).mobility;
+        return params.fieldMode == FieldMode::ReducedField ? at(k).driftVelocity : at(k).mobility;
     });
     putCurve(sink, nc, [&](int k) { return at(k).secondMobility; });
 

@@ -330,19 +330,19 @@ void writeMaxwellianLine(const RunParameters& params, RecordSink& sink) {
 void writeFieldLines(const CasePageInput& in, RecordSink& sink) {
     const PageValues v = pageValues(in);
     switch (in.params.fieldMode) {
-        case 0:
+        case FieldMode::ReducedField:
             put(sink, "/,26X,'UNIFORM ELECTRIC FIELD',/");
             put(sink,
                 "7X,'E/NTOT = ',1PE10.3,'VOLT CM2= ',F6.3,' VOLT/CM/TORR = ',F6.3,"
                 "' KVOLT/CM/ATM'",
                 {v.plasma.fieldOverN, v.plasma.fieldOverP, v.plasma.fieldOverPAtm});
             break;
-        case 1:
+        case FieldMode::HighFrequency:
             put(sink, "/,25X,'HIGH FREQUENCY ELECTRIC FIELD',/");
             put(sink, "16X,'Eo = ',1PE10.3,' VOLT/CM ','  OMEGA = ',1PE10.3,' S-1'",
                 {v.amplitude, in.params.frequencyOmega});
             break;
-        case 2:
+        case FieldMode::CrossedMagnetic:
             put(sink, "/,26X,'ELECTRIC FIELD + _|_ MAGNETIC',/");
             put(sink, "14X,'E/NTOT = ',1PE10.3,' VOLT CM2 ','  H = ',1PE10.3,' KGs'",
                 {v.plasma.fieldOverN, in.params.magneticField});
@@ -395,13 +395,13 @@ void writePlasmaParameterPage(const CasePageInput& in, RecordSink& sink) {
     writeMaxwellianLine(in.params, sink);
     writeGasHeading(in, sink);
     switch (in.params.fieldMode) {
-        case 0:
+        case FieldMode::ReducedField:
             writeUniformFieldBlock(in, v, sink);
             break;
-        case 1:
+        case FieldMode::HighFrequency:
             writeHighFrequencyBlock(in, v, sink);
             break;
-        case 2:
+        case FieldMode::CrossedMagnetic:
             writeCrossedFieldBlock(in, v, sink);
             break;
         default:

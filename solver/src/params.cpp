@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -42,7 +43,7 @@ using Fields = std::array<double, kMaxFieldValues + 1>;
 
 // The list whose entries define the cases: amplitudes in mode 1, E/N otherwise.
 Fields& caseList(RunParameters& params) {
-  return params.fieldMode == 1 ? params.amplitudeList : params.fieldList;
+  return params.fieldMode == FieldMode::HighFrequency ? params.amplitudeList : params.fieldList;
 }
 
 }  // namespace
@@ -92,7 +93,8 @@ void readRunParameters(recordio::RecordUnit& parameterFile, RunParameters& param
   params.listingFileNameWhere = parameterFile.where();
   params.outputMode = static_cast<int>(std::get<long long>(reader.read("i")[0]));
 
-  if (fieldMode < 0 || fieldMode > 2) {
+  const std::optional<vorn::FieldMode> mode = vorn::fieldModeFromNumber(fieldMode);
+  if (!mode) {
     throw recordio::IoError(parameterFile.where(fieldModeRecord) + ": field mode " +
                             std::to_string(fieldMode) + " is not 0, 1 or 2");
   }
@@ -111,7 +113,7 @@ void readRunParameters(recordio::RecordUnit& parameterFile, RunParameters& param
   }
   checkOutputName(params.graphFileName, "graph-data file", params.graphFileNameWhere);
   checkOutputName(params.listingFileName, "listing", params.listingFileNameWhere);
-  params.fieldMode = static_cast<int>(fieldMode);
+  params.fieldMode = *mode;
   params.meshIntervals = meshIntervals > kMaxMeshIntervals ? kMaxMeshIntervals
                                                            : static_cast<int>(meshIntervals);
   params.maxIterations = static_cast<int>(std::clamp<long long>(maxIterations, -(1LL << 30), 1LL << 30));
@@ -160,10 +162,10 @@ void compactAndSortFieldList(RunParameters& params) {
 
 void deriveRunValues(RunParameters& params) {
   switch (params.fieldMode) {
-    case 1:
+    case FieldMode::HighFrequency:
       params.frequencyOmega = params.frequencyOmega * 1e6 * kTwoPi;
       break;
-    case 2:
+    case FieldMode::CrossedMagnetic:
       params.frequencyOmega = params.magneticField * kCyclotronPerKgs;
       break;
     default:

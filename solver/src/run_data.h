@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "recordio/recordio.h"
+#include "common/field_mode.h"
 #include "common/limits.h"
 
 namespace kinetics {
@@ -19,11 +20,12 @@ using vorn::limits::kMaxFieldValues;
 using vorn::limits::kMaxMeshIntervals;
 using vorn::limits::kMaxProcesses;
 using vorn::limits::kMaxSpecies;
+using vorn::FieldMode;
 inline constexpr int kGridDimension = kMaxMeshIntervals + 1;
 
 // Values read from the parameter file, with defaults, clamps and derived values.
 struct RunParameters {
-  int fieldMode = 0;             // 0 uniform E/N, 1 high frequency, 2 crossed magnetic field
+  vorn::FieldMode fieldMode = vorn::FieldMode::ReducedField;
   double frequencyOmega = 0.0;   // MHz as read, then s-1
   double magneticField = 0.0;    // kGs
   std::array<double, kMaxFieldValues + 1> fieldList{};        // Td as read, then 1e-16 V cm2

@@ -64,13 +64,13 @@ void writeRunHeading(const RunParameters& params, RecordSink& sink) {
         put(sink, "20X,'MAXWELLIAN VORN CALCULATIONS, Te =',F6.0,' K '",
             {params.startTemperatureAsRead});
     switch (params.fieldMode) {
-        case 0:
+        case FieldMode::ReducedField:
             put(sink, "/,26X,'UNIFORM ELECTRIC FIELD',/");
             break;
-        case 1:
+        case FieldMode::HighFrequency:
             put(sink, "/,25X,'HIGH FREQUENCY ELECTRIC FIELD',/");
             break;
-        case 2:
+        case FieldMode::CrossedMagnetic:
             put(sink, "/,26X,'ELECTRIC FIELD + _|_ MAGNETIC',/");
             break;
         default:
@@ -86,7 +86,7 @@ void writeHeadingLines(const RunParameters& params, const GasComposition& compos
 }
 
 double caseFieldValue(const RunParameters& params, int k) {
-    return params.fieldMode == 1 ? params.amplitudeList[k] : params.fieldList[k];
+    return params.fieldMode == FieldMode::HighFrequency ? params.amplitudeList[k] : params.fieldList[k];
 }
 
 // Tables 2 and 3: rows in pages of 21, cases in column groups of up to 4. A group
@@ -97,7 +97,7 @@ void writeBlockedTable(const RunParameters& params, const GasComposition& compos
                        const std::vector<std::string>& labels, const std::string& firstValue,
                        const std::string& furtherValue,
                        const std::function<double(int row, int k)>& value, RecordSink& sink) {
-    const bool perAmplitude = params.fieldMode == 1;
+    const bool perAmplitude = params.fieldMode == FieldMode::HighFrequency;
     for (int first = 1; first <= rowCount; first += kRowsPerPage) {
         const int last = std::min(rowCount, first + kRowsPerPage - 1);
         for (int g = 1; g <= caseCount; g += kCasesPerGroup) {
@@ -135,16 +135,16 @@ void writePlasmaParameterSummary(const RunParameters& params,
     put(sink, kRule78);
     writeRunHeading(params, sink);
     switch (params.fieldMode) {
-        case 0:
+        case FieldMode::ReducedField:
             put(sink, "14X,'SUMMARY OF PLASMA PARAMETERS AS A ','FUNCTION OF E/NTOT'");
             break;
-        case 1:
+        case FieldMode::HighFrequency:
             put(sink,
                 "3X,'SUMMARY OF PLASMA PARAMETERS AS A ','FUNCTION OF Eo,  OMEGA = ',1PE10.3,"
                 "' S-1'",
                 {params.frequencyOmega});
             break;
-        case 2:
+        case FieldMode::CrossedMagnetic:
             put(sink,
                 "4X,'SUMMARY OF PLASMA PARAMETERS AS A ','FUNCTION OF E/NTOT, H =',1PE10.3,"
                 "' KGs'",
@@ -158,14 +158,14 @@ void writePlasmaParameterSummary(const RunParameters& params,
     std::string heading;
     std::string row;
     switch (params.fieldMode) {
-        case 1:
+        case FieldMode::HighFrequency:
             heading =
                 "4X,'  Eo  ',5X,'UBAR',3X,'      D',6X,'Jcon/(NE*E*Eo/1.42)',4X,"
                 "'Jpol/(NE*E*Eo/1.42)',/,"
                 "1X,'(   V/CM   )',2X,'(EV)',6X,'(CM2/S)',10X,'(CM2/V/S)',12X,'(CM2/V/S)'";
             row = "/,1X,1PE10.3,1X,F7.2,1PE14.2,3X,1PE15.2,6X,1PE15.2";
             break;
-        case 2:
+        case FieldMode::CrossedMagnetic:
             heading =
                 "4X,'E/NTOT',5X,'UBAR',3X,'MU ||E _|_H',3X,'MU _|_E_|_H',3X,'D _|_E ||H',3X,"
                 "'D _|_E _|_H',/,"
@@ -185,12 +185,12 @@ void writePlasmaParameterSummary(const RunParameters& params,
     for (int k = 1; k <= caseCount; ++k) {
         const CaseResults::Case& c = results[k];
         switch (params.fieldMode) {
-            case 1:
+            case FieldMode::HighFrequency:
                 put(sink, row,
                     {c.fieldValue, c.meanEnergy, c.secondDiffusionCoefficient, c.mobility,
                      c.secondMobility});
                 break;
-            case 2:
+            case FieldMode::CrossedMagnetic:
                 put(sink, row,
                     {c.fieldValue, c.meanEnergy, c.mobility, c.secondMobility,
                      c.secondDiffusionCoefficient, c.diffusionCoefficient});
@@ -213,13 +213,13 @@ void writePowerPartitionSummary(const RunParameters& params,
     Title title;
     title.format = "22X,'SUMMARY OF FRACTIONAL POWER','PARTITION ','\"%\"',/,";
     switch (params.fieldMode) {
-        case 1:
+        case FieldMode::HighFrequency:
             title.format +=
                 "2X,'FOR ALL ELECTRON COLLISION ','PROCESSES AS A FUNCTION OF Eo, OMEGA=',"
                 "1PE9.2,' S-1'";
             title.values = {params.frequencyOmega};
             break;
-        case 2:
+        case FieldMode::CrossedMagnetic:
             title.format +=
                 "2X,'FOR ALL ELECTRON COLLISION ','PROCESSES AS A FUNCTION OF E/NTOT  H =',"
                 "1PE10.2,' KGs'";
@@ -246,14 +246,14 @@ void writeRateConstantSummary(const RunParameters& params, const GasComposition&
     const int p = processes.count;
     Title title;
     switch (params.fieldMode) {
-        case 1:
+        case FieldMode::HighFrequency:
             title.format =
                 "22X,'SUMMARY OF RATE CONSTANTS ','\"cm3/s\"','PARTITION',/,"
                 "2X,'FOR ALL INELASTIC COLLISION ','PROCESSES AS A FUNCTION OF Eo, OMEGA=',"
                 "1PE9.2,' S-1'";
             title.values = {params.frequencyOmega};
             break;
-        case 2:
+        case FieldMode::CrossedMagnetic:
             title.format =
                 "22X,'SUMMARY OF RATE CONSTANTS ','\"cm3/s\"','PARTITION',/,"
                 "2X,'FOR ALL INELASTIC COLLISION ','PROCESSES AS A FUNCTION OF E/NTOT  H =',"

@@ -43,7 +43,7 @@ CaseSolution makeSolution() {
 }
 
 TEST(CaseResultsTest, StoresFlooredRatesSharesAndTransport) {
-    const RunParameters params = makeParams(0);
+    const RunParameters params = makeParams(FieldMode::ReducedField);
     CaseResults results;
     storeCaseResults(2, params, makeComposition({{"AR", 1.0}}, 1e16), makeProcesses(3),
                      makeSolution(), results);
@@ -86,7 +86,7 @@ TEST(CaseResultsTest, SharesWithoutInputPowerUseTheLargestLoss) {
     s.dischargePower = 0.0;
     s.storagePower = -5e-12;  // the largest loss in magnitude
     CaseResults results;
-    storeCaseResults(1, makeParams(0), makeComposition({{"AR", 1.0}}), makeProcesses(3), s,
+    storeCaseResults(1, makeParams(FieldMode::ReducedField), makeComposition({{"AR", 1.0}}), makeProcesses(3), s,
                      results);
     EXPECT_DOUBLE_EQ(6.0, results[1].powerPartition[1]);
     EXPECT_DOUBLE_EQ(20.0, results[1].powerPartition[4]);
@@ -94,7 +94,7 @@ TEST(CaseResultsTest, SharesWithoutInputPowerUseTheLargestLoss) {
 
 TEST(CaseResultsTest, HighFrequencyCasesKeepTheirAmplitude) {
     CaseResults results;
-    storeCaseResults(3, makeParams(1), makeComposition({{"AR", 1.0}}), makeProcesses(1),
+    storeCaseResults(3, makeParams(FieldMode::HighFrequency), makeComposition({{"AR", 1.0}}), makeProcesses(1),
                      makeSolution(), results);
     EXPECT_EQ(300.0, results[3].fieldValue);  // Eo in V/cm
     EXPECT_THROW(results[kMaxFieldValues + 1], std::out_of_range);

@@ -29,7 +29,7 @@ void expectSameBits(const CaseSolution& a, const CaseSolution& b, int processes)
 TEST(FieldModeTest, CrossedFieldOfZeroReproducesUniformField) {
   auto uniform = loadModelGases({"lucas"}, modelParameters(100.0, 1000));
   RunParameters crossed = modelParameters(100.0, 1000);
-  crossed.fieldMode = 2;
+  crossed.fieldMode = FieldMode::CrossedMagnetic;
   crossed.magneticField = 0.0;
   crossed.frequencyOmega = 0.0 * 17589999616.0;
   auto magnetic = loadModelGases({"lucas"}, crossed);
@@ -62,7 +62,7 @@ TEST(FieldModeTest, HighFrequencyLimits) {
   const double collisionFrequency = dc.momentumTransferFrequency;
 
   RunParameters slowParams = modelParameters(20.0, 1000);
-  slowParams.fieldMode = 1;
+  slowParams.fieldMode = FieldMode::HighFrequency;
   slowParams.frequencyOmega = collisionFrequency * 1e-4;
   auto slow = loadModelGases({"xramp"}, slowParams);
   const CaseSolution low = runCase(*slow, 1, 30.0);
@@ -85,7 +85,7 @@ TEST(FieldModeTest, HighFrequencyLimits) {
 // the two forms; D along H is the static form, which no field changes.
 TEST(FieldModeTest, CrossedMagneticFieldGivesHallMobility) {
   RunParameters params = modelParameters(20.0, 1000);
-  params.fieldMode = 2;
+  params.fieldMode = FieldMode::CrossedMagnetic;
   params.magneticField = 0.05;  // cyclotron frequency near the collision frequency
   params.frequencyOmega = 0.05 * 17589999616.0;
   auto run = loadModelGases({"xramp"}, params);

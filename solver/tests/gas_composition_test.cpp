@@ -100,7 +100,7 @@ TEST(SpeciesTest, Densities) {
 TEST(SpeciesTest, HighFrequencyEffectiveField) {
   for (const char* amount : {"1.0", "2.5E17", "2.5E+17"}) {
     SpeciesRun r;
-    r.params.fieldMode = 1;
+    r.params.fieldMode = FieldMode::HighFrequency;
     r.params.amplitudeList[1] = 100.0;
     r.read({{"A", amount}});
     double n = r.gas.gasDensity;

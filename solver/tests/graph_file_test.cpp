@@ -54,7 +54,7 @@ TEST(GraphFileTest, GasLine) {
 }
 
 TEST(GraphFileTest, HeaderUniformField) {
-    RunParameters params = makeParams(0);
+    RunParameters params = makeParams(FieldMode::ReducedField);
     params.gasTemperature = 273.0;
     params.gasPressure = 760.0;
     ProcessTable processes = makeProcesses(2);
@@ -84,7 +84,7 @@ TEST(GraphFileTest, HeaderUniformField) {
 }
 
 TEST(GraphFileTest, HeaderFieldLinesAndConditionsByMode) {
-    RunParameters params = makeParams(1);
+    RunParameters params = makeParams(FieldMode::HighFrequency);
     params.frequencyOmega = 6.28e9;
     params.electronDensity = 3.2e10;  // NE/N = 1e-6
     recordio::MemorySink hf;
@@ -96,7 +96,7 @@ TEST(GraphFileTest, HeaderFieldLinesAndConditionsByMode) {
     EXPECT_EQ(" 0.10000E+03", hf.records[12]);  // Eo in V/cm
     EXPECT_EQ(" 0.20000E+03", hf.records[13]);
 
-    params.fieldMode = 2;
+    params.fieldMode = FieldMode::CrossedMagnetic;
     params.magneticField = 1.0;
     recordio::MemorySink crossed;
     writeGraphHeader(params, makeComposition({{"AR", 1.0}}), makeProcesses(0), 1, crossed);
@@ -106,7 +106,7 @@ TEST(GraphFileTest, HeaderFieldLinesAndConditionsByMode) {
 
 TEST(GraphFileTest, EmptyGasLineKeepsItsPlace) {
     recordio::MemorySink sink;
-    writeGraphHeader(makeParams(0), makeComposition({{"RN2", 0.0}}), makeProcesses(1), 1, sink);
+    writeGraphHeader(makeParams(FieldMode::ReducedField), makeComposition({{"RN2", 0.0}}), makeProcesses(1), 1, sink);
     ASSERT_EQ(8u + 1 + 4 + 1, sink.records.size());
     EXPECT_EQ("", sink.records[3]);
     EXPECT_EQ(1, std::stoi(sink.records[7]));
@@ -179,7 +179,7 @@ CaseResults twoCaseResults() {
 }
 
 TEST(GraphFileTest, CaseTableFloorsAndTrailer) {
-    RunParameters params = makeParams(0);
+    RunParameters params = makeParams(FieldMode::ReducedField);
     params.startTemperatureAsRead = 500.0;
     CaseResults results = twoCaseResults();
     recordio::MemorySink sink;
@@ -222,7 +222,7 @@ TEST(GraphFileTest, CaseTableFloorsAndTrailer) {
 }
 
 TEST(GraphFileTest, CaseTableHighFrequencyWritesEoAndMobility) {
-    RunParameters params = makeParams(1);
+    RunParameters params = makeParams(FieldMode::HighFrequency);
     CaseResults results = twoCaseResults();
     results[1].fieldValue = 100.0;
     recordio::MemorySink sink;
@@ -239,7 +239,7 @@ TEST(GraphFileTest, TrailerStartTemperatureMarksMaxwellianRuns) {
     };
     for (const Row& row : {Row{900, 500.0, -500.0}, Row{-1, 500.0, 500.0}, Row{0, 500.0, -500.0},
                            Row{900, 0.0, 0.0}}) {
-        RunParameters params = makeParams(0);
+        RunParameters params = makeParams(FieldMode::ReducedField);
         params.maxIterations = row.maxIterations;
         params.startTemperatureAsRead = row.start;
         CaseResults results;
@@ -259,7 +259,7 @@ TEST(GraphFileTest, LineCountOfCompleteAndStoppedRuns) {
         int processes, fieldValues, cases, mesh;
     };
     for (const Row& row : {Row{2, 3, 3, 100}, Row{5, 5, 3, 2000}, Row{0, 1, 1, 1001}}) {
-        RunParameters params = makeParams(0);
+        RunParameters params = makeParams(FieldMode::ReducedField);
         params.meshIntervals = row.mesh;
         for (int k = 1; k <= row.fieldValues; ++k) params.fieldListTd[k] = k;
         const ProcessTable processes = makeProcesses(row.processes);

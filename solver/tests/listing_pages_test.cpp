@@ -14,7 +14,7 @@ using namespace testing;
 
 // One case on 1e16 cm-3 of pure argon at 300 K, E = 10 V/cm, 100 intervals up to 10 eV.
 struct CaseFixture {
-    RunParameters params = makeParams(0);
+    RunParameters params = makeParams(FieldMode::ReducedField);
     GasComposition composition = makeComposition({{"ARGON", 1.0}}, 1e16);
     ProcessTable processes = makeProcesses(2);
     CaseGrid grid;
@@ -137,13 +137,13 @@ TEST(ListingPagesTest, SharedLinesByFieldModeAndElectrons) {
     EXPECT_EQ(kUniformFieldLines, write(writeFieldLines, f));
     EXPECT_TRUE(write(writeIonisationLine, f).empty());
 
-    f.params.fieldMode = 1;
+    f.params.fieldMode = FieldMode::HighFrequency;
     f.params.frequencyOmega = 6.28e9;
     EXPECT_EQ((Records{"", at(25, "HIGH FREQUENCY ELECTRIC FIELD"), "",
                        at(16, "Eo =  1.000E+02 VOLT/CM   OMEGA =  6.280E+09 S-1")}),
               write(writeFieldLines, f));
 
-    f.params.fieldMode = 2;
+    f.params.fieldMode = FieldMode::CrossedMagnetic;
     f.params.magneticField = 1.0;
     EXPECT_EQ((Records{"", at(26, "ELECTRIC FIELD + _|_ MAGNETIC"), "",
                        at(14, "E/NTOT =  1.000E-15 VOLT CM2   H =  1.000E+00 KGs")}),
@@ -253,7 +253,7 @@ TEST(ListingPagesTest, PlasmaParameterPageUniformField) {
 
 TEST(ListingPagesTest, PlasmaParameterPageHighFrequency) {
     CaseFixture f;
-    f.params.fieldMode = 1;
+    f.params.fieldMode = FieldMode::HighFrequency;
     f.params.frequencyOmega = 6.28e9;
     f.params.maxIterations = -1;
     f.params.startTemperatureAsRead = 11604.0;
@@ -296,7 +296,7 @@ TEST(ListingPagesTest, PlasmaParameterPageHighFrequency) {
 
 TEST(ListingPagesTest, PlasmaParameterPageCrossedMagneticField) {
     CaseFixture f;
-    f.params.fieldMode = 2;
+    f.params.fieldMode = FieldMode::CrossedMagnetic;
     f.params.magneticField = 1.0;
     f.params.electronDensity = 1e10;
     f.solution.pickedCount = 0;  // no gas heading at all

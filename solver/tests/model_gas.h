@@ -61,7 +61,7 @@ struct ModelRun {
 // Plain run parameters: 1 Torr, 300 K, NE = 0, one energy range, accuracy 1e-4.
 inline RunParameters modelParameters(double energyRange, int intervals) {
   RunParameters p;
-  p.fieldMode = 0;
+  p.fieldMode = FieldMode::ReducedField;
   p.gasPressure = 1.0;
   p.gasTemperature = 300.0;
   p.electronDensity = 0.0;

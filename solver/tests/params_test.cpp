@@ -72,7 +72,7 @@ TEST(RunParametersTest, ReadsEveryItem) {
   f.er = {5.0, 6.0};
   f.electrons = 1e9;
   RunParameters p = f.read();
-  EXPECT_EQ(0, p.fieldMode);
+  EXPECT_EQ(FieldMode::ReducedField, p.fieldMode);
   EXPECT_EQ(0.0, p.frequencyOmega);
   EXPECT_EQ(1.0, p.fieldList[1]);  // Td to 1e-16 V cm2
   EXPECT_EQ(2.0, p.fieldList[2]);
@@ -115,7 +115,7 @@ TEST(RunParametersTest, ReadsEachItemFromTheLineTheMapGivesIt) {
   RunParameters p;
   readRunParameters(unit, p);
   auto real = [](int line) { return line + 0.5; };
-  EXPECT_EQ(pf::kFieldModeLine, p.fieldMode);
+  EXPECT_EQ(pf::kFieldModeLine, vorn::fieldModeNumber(p.fieldMode));
   EXPECT_EQ(real(pf::kFrequencyLine), p.frequencyOmega);
   EXPECT_EQ(real(pf::kMagneticFieldLine), p.magneticField);
   for (int i = 1; i <= kMaxFieldValues; ++i) {

@@ -65,7 +65,7 @@ Records uniformPlasmaParameterHeading() {
 }
 
 struct SummaryRun {
-    RunParameters params = makeParams(0);
+    RunParameters params = makeParams(FieldMode::ReducedField);
     GasComposition composition = makeComposition({{"N2", 0.8}, {"O2", 0.2}});
     ProcessTable processes = makeProcesses(1);
 
@@ -97,7 +97,7 @@ TEST(SummaryTablesTest, PlasmaParametersUniformField) {
 
 TEST(SummaryTablesTest, PlasmaParametersOtherFieldModes) {
     SummaryRun run;
-    run.params.fieldMode = 1;
+    run.params.fieldMode = FieldMode::HighFrequency;
     run.params.frequencyOmega = 6.28e9;
     run.params.maxIterations = -1;
     run.params.startTemperatureAsRead = 11604.0;
@@ -118,7 +118,7 @@ TEST(SummaryTablesTest, PlasmaParametersOtherFieldModes) {
          at(1, dashes(78))},
         hf.records);
 
-    run.params.fieldMode = 2;
+    run.params.fieldMode = FieldMode::CrossedMagnetic;
     run.params.magneticField = 1.0;
     run.params.maxIterations = 900;
     recordio::MemorySink crossed;
@@ -244,7 +244,7 @@ TEST(SummaryTablesTest, FullProcessTableKeepsItsLabelsInBounds) {
 
 TEST(SummaryTablesTest, TitlesOfTheOtherFieldModes) {
     SummaryRun run;
-    run.params.fieldMode = 1;
+    run.params.fieldMode = FieldMode::HighFrequency;
     run.params.frequencyOmega = 6.28e9;
     Records r = run.all(2, makeResults(2, 1));
     const std::string electron = "FOR ALL ELECTRON COLLISION PROCESSES AS A FUNCTION OF ";
@@ -255,7 +255,7 @@ TEST(SummaryTablesTest, TitlesOfTheOtherFieldModes) {
     EXPECT_EQ(2, count(r, at(6, "REACTION") + at(15, "  Eo   -->    100.00    200.00")));
     EXPECT_EQ(2, count(r, at(26, "(    V/CM      )")));
 
-    run.params.fieldMode = 2;
+    run.params.fieldMode = FieldMode::CrossedMagnetic;
     run.params.magneticField = 1.0;
     r = run.all(2, makeResults(2, 1));
     EXPECT_EQ(1, count(r, at(2, electron + "E/NTOT  H =  1.00E+00 KGs")));

@@ -35,7 +35,7 @@ inline void expectRecords(const Records& expected, const Records& actual) {
 }
 
 // Three field values on a uniform field, 300 K, 1 Torr, no electrons.
-inline RunParameters makeParams(int fieldMode = 0) {
+inline RunParameters makeParams(FieldMode fieldMode = FieldMode::ReducedField) {
     RunParameters p;
     p.fieldMode = fieldMode;
     p.gasTemperature = 300.0;
