@@ -3,12 +3,10 @@
 namespace vorn {
 
 std::optional<FieldMode> fieldModeFromNumber(long long number) {
-    switch (number) {
-        case 0: return FieldMode::ReducedField;
-        case 1: return FieldMode::HighFrequency;
-        case 2: return FieldMode::CrossedMagnetic;
-        default: return std::nullopt;
+    for (FieldMode mode : kFieldModes) {
+        if (number == fieldModeNumber(mode)) return mode;
     }
+    return std::nullopt;
 }
 
 }  // namespace vorn

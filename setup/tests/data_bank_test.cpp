@@ -231,7 +231,7 @@ TEST_F(DataBankTest, ReloadResetsChoicesAndParameters) {
   model.Summary.add("X       ", "0.25");
   model.GasTemperature = 300;
   model.EN[3] = 50;
-  model.FieldMode = kFieldMagnetic;
+  model.FieldMode = FieldMode::CrossedMagnetic;
   model.Maxwellian = true;
   model.OutputMode = 1;
   model.OutName = "kept";
@@ -243,7 +243,7 @@ TEST_F(DataBankTest, ReloadResetsChoicesAndParameters) {
   EXPECT_EQ(1u, model.Summary.rows().size());
   EXPECT_DOUBLE_EQ(273.0, model.GasTemperature);
   EXPECT_DOUBLE_EQ(0.0, model.EN[3]);
-  EXPECT_EQ(kFieldDirect, model.FieldMode);
+  EXPECT_EQ(FieldMode::ReducedField, model.FieldMode);
   EXPECT_FALSE(model.Maxwellian);
   EXPECT_EQ(1, model.OutputMode);  // output mode and name are not part of the data bank
   EXPECT_EQ("kept", model.OutName);

@@ -88,7 +88,7 @@ TEST(MixtureGrid, TypingAndCommits) {
 
 TEST(FieldBox, TypingStoresAndExitRepairs) {
   CalculationModel model = defaults();
-  setFieldMode(model, kFieldHighFrequency);
+  setFieldMode(model, fieldModeNumber(FieldMode::HighFrequency));
   EXPECT_EQ(" f, MHz", fieldBoxHeading(model.FieldMode));
   EXPECT_EQ("1000", fieldBoxText(model, '.'));
   expectTyping(typeFieldBox(model, "5", '.'), nullptr, "5");
@@ -104,7 +104,7 @@ TEST(FieldBox, TypingStoresAndExitRepairs) {
   EXPECT_FALSE(commitFieldBox(model, "2450", '.').has_value());
   EXPECT_DOUBLE_EQ(2450, model.Freq);
 
-  setFieldMode(model, kFieldMagnetic);
+  setFieldMode(model, fieldModeNumber(FieldMode::CrossedMagnetic));
   EXPECT_EQ(" H, kGs", fieldBoxHeading(model.FieldMode));
   EXPECT_EQ("0", fieldBoxText(model, '.'));
   expectTyping(typeFieldBox(model, "-1", '.'), "This value must be >= 0", "-1");
@@ -115,7 +115,7 @@ TEST(FieldBox, TypingStoresAndExitRepairs) {
   EXPECT_DOUBLE_EQ(0, model.Magn);
   EXPECT_DOUBLE_EQ(2450, model.Freq);  // each type keeps its own value
 
-  setFieldMode(model, kFieldDirect);
+  setFieldMode(model, fieldModeNumber(FieldMode::ReducedField));
   EXPECT_EQ("", fieldBoxHeading(model.FieldMode));
   EXPECT_FALSE(typeFieldBox(model, "x", '.').has_value());
   EXPECT_FALSE(commitFieldBox(model, "x", '.').has_value());
@@ -140,18 +140,18 @@ TEST(VariantGrid, TypingAndCommits) {
   expectResult({nullptr, nullptr, false}, commitVariant(model, 0, 1, "30", '.'), "column 0");
 
   // Type 1 edits Eo; switching back shows the E/N column unchanged.
-  setFieldMode(model, kFieldHighFrequency);
+  setFieldMode(model, fieldModeNumber(FieldMode::HighFrequency));
   EXPECT_EQ("Eo,  V/cm", variantValueHeading(model.FieldMode));
   EXPECT_EQ("10", variantCellText(model, 1, 1, '.'));
   commitVariant(model, 1, 2, "75", '.');
   EXPECT_DOUBLE_EQ(75, model.Eo[1]);
   EXPECT_DOUBLE_EQ(20, model.EN[1]);
-  setFieldMode(model, kFieldMagnetic);
+  setFieldMode(model, fieldModeNumber(FieldMode::CrossedMagnetic));
   EXPECT_EQ("E/N,  Td", variantValueHeading(model.FieldMode));
   EXPECT_EQ("20", variantCellText(model, 1, 2, '.'));
   EXPECT_EQ("30", variantCellText(model, 2, 21, '.'));
   setFieldMode(model, 7);  // not a field type
-  EXPECT_EQ(kFieldMagnetic, model.FieldMode);
+  EXPECT_EQ(FieldMode::CrossedMagnetic, model.FieldMode);
 }
 
 TEST(ProgramGrid, TypingAndCommitsWithLimits) {

@@ -70,7 +70,7 @@ TEST(SetupStoreTest, RoundTripRestoresTheWholeSetUp) {
   saved.Accuracy = 0.0001;
   saved.GridSize = 2500.7;
   saved.MaxIter = 0.5;
-  saved.FieldMode = kFieldMagnetic;
+  saved.FieldMode = FieldMode::CrossedMagnetic;
   saved.Maxwellian = true;
   saved.OutputMode = 1;
   saved.OutName = "case7";
@@ -105,7 +105,7 @@ TEST(SetupStoreTest, RoundTripRestoresTheWholeSetUp) {
   EXPECT_EQ(0.0001, loaded.Accuracy);
   EXPECT_EQ(2500.7, loaded.GridSize);
   EXPECT_EQ(0.5, loaded.MaxIter);
-  EXPECT_EQ(kFieldMagnetic, loaded.FieldMode);
+  EXPECT_EQ(FieldMode::CrossedMagnetic, loaded.FieldMode);
   EXPECT_TRUE(loaded.Maxwellian);
   EXPECT_EQ(1, loaded.OutputMode);
   EXPECT_EQ("case7", loaded.OutName);

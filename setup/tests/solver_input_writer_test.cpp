@@ -85,7 +85,7 @@ const GoldenCase kGoldenCases[] = {
     {"high_frequency",
      [](CalculationModel& m) {
        setGasChecked(m, 1, true, '.');
-       m.FieldMode = kFieldHighFrequency;
+       m.FieldMode = FieldMode::HighFrequency;
        m.Freq = 2450;
        m.EN[1] = 123.4567;
        m.Eo[0] = 100;
@@ -232,16 +232,16 @@ TEST(SolverInputFiles, ByteOrderMarkOfACrossSectionFileIsNotCopied) {
 TEST(SolverInputFiles, ParameterFileHoldsTheListedVariantsFirst) {
   struct Row {
     const char* what;
-    int mode;
+    FieldMode mode;
     std::vector<std::pair<double, double>> rows;  // (field value, energy range) per variant row
     std::vector<const char*> fieldLines;          // the list in use, the rest "0.00000"
     std::vector<const char*> rangeLines;
   } rows[] = {
-      {"gaps in both columns", kFieldDirect, {{10, 10}, {0, 5}, {20, 0}, {30, 15}},
+      {"gaps in both columns", FieldMode::ReducedField, {{10, 10}, {0, 5}, {20, 0}, {30, 15}},
        {"10.0000", "30.0000"}, {"10.0000", "15.0000"}},
-      {"listed ones after a gap", kFieldDirect, {{0, 0}, {0, 0}, {100, 40}, {0, 0}, {300, 80}},
+      {"listed ones after a gap", FieldMode::ReducedField, {{0, 0}, {0, 0}, {100, 40}, {0, 0}, {300, 80}},
        {"100.000", "300.000"}, {"40.0000", "80.0000"}},
-      {"high frequency", kFieldHighFrequency, {{0, 7}, {2.5e6, 50}}, {"2.50000e+06"},
+      {"high frequency", FieldMode::HighFrequency, {{0, 7}, {2.5e6, 50}}, {"2.50000e+06"},
        {"50.0000"}},
   };
   for (const Row& row : rows) {
@@ -256,7 +256,7 @@ TEST(SolverInputFiles, ParameterFileHoldsTheListedVariantsFirst) {
       model.Er[i] = row.rows[i].second;
     }
     // The list not in use is written as it stands.
-    std::array<double, kFieldVariants>& other = row.mode == kFieldHighFrequency ? model.EN : model.Eo;
+    std::array<double, kFieldVariants>& other = row.mode == FieldMode::HighFrequency ? model.EN : model.Eo;
     other[0] = 0;
     other[1] = 12;
     other[2] = 5;
@@ -273,7 +273,7 @@ TEST(SolverInputFiles, ParameterFileHoldsTheListedVariantsFirst) {
     auto at = [&](int first) {
       return std::vector<std::string>(lines.begin() + first - 1, lines.begin() + first - 1 + 21);
     };
-    const bool hf = row.mode == kFieldHighFrequency;
+    const bool hf = row.mode == FieldMode::HighFrequency;
     EXPECT_EQ(hf ? otherLines : expected(row.fieldLines), at(5)) << row.what;   // E/N
     EXPECT_EQ(hf ? expected(row.fieldLines) : otherLines, at(26)) << row.what;  // Eo
     EXPECT_EQ(expected(row.rangeLines), at(50)) << row.what;                    // energy ranges
@@ -286,7 +286,7 @@ TEST(SolverInputFiles, ParameterFileFollowsTheLineMap) {
   namespace pf = vorn::param_file;
   CalculationModel model = CalculationModel::atStartUp("/p");
   model.resetParametersToDefaults();
-  model.FieldMode = kFieldMagnetic;
+  model.FieldMode = FieldMode::CrossedMagnetic;
   model.Freq = 3;
   model.Magn = 4;
   for (int i = 0; i < kFieldVariants; ++i) {
@@ -352,7 +352,7 @@ TEST(SolverInputFiles, ParameterLines) {
   EXPECT_EQ("2000", line(73));
   model.StartTe = 100000;
   EXPECT_EQ("100000.", line(71));
-  model.FieldMode = kFieldMagnetic;
+  model.FieldMode = FieldMode::CrossedMagnetic;
   model.Magn = 2.5;
   EXPECT_EQ("2", line(2));
   EXPECT_EQ("2.50000", line(4));

@@ -49,7 +49,7 @@ TEST(SummaryPageTest, OnlyVariantsWithValueAndRangeAreListed) {
   EXPECT_EQ((Table{{"1", "10", "10"}, {"2", "30", "15"}}), variantCells(page));
   EXPECT_EQ(2, countingVariants(model));
 
-  model.FieldMode = kFieldHighFrequency;  // E/N values typed in type 0 do not appear
+  model.FieldMode = FieldMode::HighFrequency;  // E/N values typed in type 0 do not appear
   model.Eo = {};
   model.Eo[3] = 2.5;
   page = buildSummaryPage(model, ',');
@@ -64,7 +64,7 @@ TEST(SummaryPageTest, OnlyVariantsWithValueAndRangeAreListed) {
 
 TEST(SummaryPageTest, FieldTypeLabelsAndOtherTexts) {
   CalculationModel model = defaults();
-  model.FieldMode = kFieldHighFrequency;
+  model.FieldMode = FieldMode::HighFrequency;
   model.Freq = 13.56;
   model.ElectronConc = 1e8;
   model.OutputMode = 1;
@@ -76,7 +76,7 @@ TEST(SummaryPageTest, FieldTypeLabelsAndOtherTexts) {
   EXPECT_EQ("Full", page.outputModeLabel);
   ASSERT_EQ(1u, page.mixture.size());
   EXPECT_EQ("0.5", page.mixture[0].text);
-  model.FieldMode = kFieldMagnetic;
+  model.FieldMode = FieldMode::CrossedMagnetic;
   model.Magn = 0.25;
   page = buildSummaryPage(model, ',');
   EXPECT_EQ("Direct + _I_ Magnetic", page.fieldTypeLabel);

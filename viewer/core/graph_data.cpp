@@ -164,7 +164,8 @@ public:
             throw Fault{ReadErrorKind::NotGraphFile, 1,
                         "the first line is not \"" + std::string(kHeaderLine) + "\""};
         }
-        d.fieldMode = *fieldModeFromNumber(readInt("the field mode", 0, 2));
+        d.fieldMode = *fieldModeFromNumber(
+            readInt("the field mode", kFirstFieldModeNumber, kLastFieldModeNumber));
         d.fieldLine = m_lines.next("the field line");
         d.gasLine = m_lines.next("the gas line");
         d.conditionsLine = m_lines.next("the conditions line");

@@ -20,7 +20,7 @@ void CalculationModel::resetParametersToDefaults() {
   EN[0] = 10.0;
   Er[0] = 10.0;
   Eo[0] = 10.0;
-  FieldMode = kFieldDirect;
+  FieldMode = FieldMode::ReducedField;
   GasTemperature = 273.0;
   GasPressure = 760.0;
   ElectronConc = 0.0;
@@ -31,11 +31,11 @@ void CalculationModel::resetParametersToDefaults() {
 }
 
 const std::array<double, kFieldVariants>& CalculationModel::fieldValues() const {
-  return FieldMode == kFieldHighFrequency ? Eo : EN;
+  return FieldMode == FieldMode::HighFrequency ? Eo : EN;
 }
 
 std::array<double, kFieldVariants>& CalculationModel::fieldValues() {
-  return FieldMode == kFieldHighFrequency ? Eo : EN;
+  return FieldMode == FieldMode::HighFrequency ? Eo : EN;
 }
 
 }  // namespace setup

@@ -67,10 +67,10 @@ CommitResult commitMixture(CalculationModel& model, int row, const std::string& 
 
 std::optional<std::string> typeFieldBox(CalculationModel& model, const std::string& text,
                                         char sep) {
-  if (text.empty() || model.FieldMode == kFieldDirect) return std::nullopt;
+  if (text.empty() || model.FieldMode == FieldMode::ReducedField) return std::nullopt;
   std::optional<double> value = parseTypedNumber(text, sep);
   if (!value) return std::string(kMustBeFloat);
-  if (model.FieldMode == kFieldHighFrequency) {
+  if (model.FieldMode == FieldMode::HighFrequency) {
     if (*value <= 0) return std::string(kMustBeAboveZero);
     model.Freq = *value;
   } else {
@@ -82,9 +82,9 @@ std::optional<std::string> typeFieldBox(CalculationModel& model, const std::stri
 
 std::optional<std::string> commitFieldBox(CalculationModel& model, const std::string& text,
                                           char sep) {
-  if (model.FieldMode == kFieldDirect) return std::nullopt;
+  if (model.FieldMode == FieldMode::ReducedField) return std::nullopt;
   std::optional<double> value = parseTypedNumber(text, sep);
-  if (model.FieldMode == kFieldHighFrequency) {
+  if (model.FieldMode == FieldMode::HighFrequency) {
     if (value && *value > 0) {
       model.Freq = *value;
       return std::nullopt;
@@ -98,15 +98,15 @@ std::optional<std::string> commitFieldBox(CalculationModel& model, const std::st
   return plainForm(model.Magn, sep);
 }
 
-std::string fieldBoxHeading(int fieldMode) {
-  if (fieldMode == kFieldHighFrequency) return " f, MHz";
-  if (fieldMode == kFieldMagnetic) return " H, kGs";
+std::string fieldBoxHeading(FieldMode fieldMode) {
+  if (fieldMode == FieldMode::HighFrequency) return " f, MHz";
+  if (fieldMode == FieldMode::CrossedMagnetic) return " H, kGs";
   return "";
 }
 
 std::string fieldBoxText(const CalculationModel& model, char sep) {
-  if (model.FieldMode == kFieldHighFrequency) return plainForm(model.Freq, sep);
-  if (model.FieldMode == kFieldMagnetic) return plainForm(model.Magn, sep);
+  if (model.FieldMode == FieldMode::HighFrequency) return plainForm(model.Freq, sep);
+  if (model.FieldMode == FieldMode::CrossedMagnetic) return plainForm(model.Magn, sep);
   return "";
 }
 
@@ -128,8 +128,8 @@ CommitResult commitVariant(CalculationModel& model, int column, int row, const s
   return result;
 }
 
-std::string variantValueHeading(int fieldMode) {
-  return fieldMode == kFieldHighFrequency ? "Eo,  V/cm" : "E/N,  Td";
+std::string variantValueHeading(FieldMode fieldMode) {
+  return fieldMode == FieldMode::HighFrequency ? "Eo,  V/cm" : "E/N,  Td";
 }
 
 std::string variantCellText(const CalculationModel& model, int column, int row, char sep) {
@@ -137,8 +137,8 @@ std::string variantCellText(const CalculationModel& model, int column, int row, 
   return entry == nullptr ? "" : plainForm(*entry, sep);
 }
 
-void setFieldMode(CalculationModel& model, int fieldMode) {
-  if (fieldMode >= kFieldDirect && fieldMode <= kFieldMagnetic) model.FieldMode = fieldMode;
+void setFieldMode(CalculationModel& model, int itemIndex) {
+  if (const auto mode = vorn::fieldModeFromNumber(itemIndex)) model.FieldMode = *mode;
 }
 
 std::optional<std::string> checkProgramTyping(const std::string& text, char sep) {

@@ -178,7 +178,7 @@ void SetupStore::save(const CalculationModel& model) {
                  rv(model.Accuracy), rv(model.GridSize), rv(model.MaxIter)}});
     writeTable(db.get(), "Parameters2",
                {"RadioGroup1", "CheckBox1", "RadioGroup2", "OutPutFile", "Memo1"},
-               {{iv(model.FieldMode), iv(model.Maxwellian), iv(model.OutputMode),
+               {{iv(vorn::fieldModeNumber(model.FieldMode)), iv(model.Maxwellian), iv(model.OutputMode),
                  tv(model.OutName), tv(model.OutputDir)}});
     exec(db.get(), "COMMIT");
   } catch (...) {
@@ -207,7 +207,8 @@ void SetupStore::load(CalculationModel& model, char sep) {
   next.MaxIter = p1.real(9);
 
   TableReader p2(db.get(), "Parameters2", "RadioGroup1, CheckBox1, RadioGroup2, OutPutFile, Memo1");
-  next.FieldMode = static_cast<int>(std::clamp<long long>(p2.integer(0), 0, 2));
+  next.FieldMode = *vorn::fieldModeFromNumber(
+      std::clamp<long long>(p2.integer(0), vorn::kFirstFieldModeNumber, vorn::kLastFieldModeNumber));
   next.Maxwellian = p2.integer(1) != 0;
   next.OutputMode = p2.integer(2) != 0 ? 1 : 0;
   next.OutName = p2.text(3);

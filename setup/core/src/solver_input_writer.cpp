@@ -76,7 +76,7 @@ struct FieldLists {
 
 FieldLists fieldListsToRun(const CalculationModel& model) {
   FieldLists lists{model.EN, model.Eo, {}};
-  FieldList& inUse = model.FieldMode == kFieldHighFrequency ? lists.Eo : lists.EN;
+  FieldList& inUse = model.FieldMode == FieldMode::HighFrequency ? lists.Eo : lists.EN;
   inUse.fill(0.0);
   int next = 0;
   for (int i = 0; i < kFieldVariants; ++i) {
@@ -150,7 +150,7 @@ bool writeParameterFile(const CalculationModel& model, std::ostream& out) {
   namespace pf = vorn::param_file;
   std::array<std::string, pf::kLineCount + 1> line;  // indexed by line number
   line[pf::kHeaderLine] = pf::kHeader;
-  line[pf::kFieldModeLine] = integerLine(model.FieldMode);
+  line[pf::kFieldModeLine] = integerLine(vorn::fieldModeNumber(model.FieldMode));
   line[pf::kFrequencyLine] = parameterReal(model.Freq);
   line[pf::kMagneticFieldLine] = parameterReal(model.Magn);
   const FieldLists lists = fieldListsToRun(model);

@@ -32,11 +32,11 @@ SummaryPage buildSummaryPage(CalculationModel& model, char sep) {
   }
   for (int row = 0; row < 4; ++row) page.programValues[row] = programCellText(model, row, sep);
   switch (model.FieldMode) {
-    case kFieldHighFrequency:
+    case FieldMode::HighFrequency:
       page.fieldTypeLabel = "High frequency";
       page.fieldValueLabel = " f = " + plainForm(model.Freq, sep) + "  MHz";
       break;
-    case kFieldMagnetic:
+    case FieldMode::CrossedMagnetic:
       page.fieldTypeLabel = "Direct + _I_ Magnetic";
       page.fieldValueLabel = " H = " + plainForm(model.Magn, sep) + "  kGs";
       break;

@@ -28,21 +28,21 @@ void TForm4::RadioGroup1Click()
 void TForm4::showFieldTypeControls()
 {
     QScopedValueRollback refreshing(m_refreshing, m_refreshing + 1);
-    const int t = m_model.FieldMode;
+    const setup::FieldMode t = m_model.FieldMode;
     const char sep = decimalSeparator();
-    if (QAbstractButton* button = FieldTypeButtons->button(t))
+    if (QAbstractButton* button = FieldTypeButtons->button(vorn::fieldModeNumber(t)))
         button->setChecked(true);
 
     // The f-or-H box stands beside the chosen radio button.
     StringGrid4->discardEditor();
-    StringGrid4->setVisible(t != setup::kFieldDirect);
+    StringGrid4->setVisible(t != setup::FieldMode::ReducedField);
     const QRect group = RadioGroup1->geometry();
-    if (t == setup::kFieldHighFrequency)
+    if (t == setup::FieldMode::HighFrequency)
         StringGrid4->move(StringGrid4->x(), group.top() + int(group.height() * 0.5 - 6));
-    else if (t == setup::kFieldMagnetic)
+    else if (t == setup::FieldMode::CrossedMagnetic)
         StringGrid4->move(StringGrid4->x(), group.top() + int(2.0 * group.height() / 3.0 + 6));
     StringGrid4->setCellText(0, 0, toQ(setup::fieldBoxHeading(t)));
-    StringGrid4->setCellText(0, 1, t == setup::kFieldDirect
+    StringGrid4->setCellText(0, 1, t == setup::FieldMode::ReducedField
                                        ? QString()
                                        : toQ(setup::fieldBoxText(m_model, sep)));
 

@@ -119,7 +119,7 @@ private slots:
             QVERIFY(button->isChecked());
         }
         QCOMPARE(f.model().OutputMode, 1);
-        QCOMPARE(f.model().FieldMode, 1);
+        QCOMPARE(vorn::fieldModeNumber(f.model().FieldMode), 1);
     }
 
     void welcomeTextStaysHiddenBesideTheTabsOfAWideWindow()

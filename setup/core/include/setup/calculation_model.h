@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "common/field_mode.h"
+
 #include "common/limits.h"
 #include "setup/summary_list.h"
 
@@ -22,10 +24,8 @@ using vorn::limits::kMaxGases;
 // Rows of the field-variant grid: one per field value of a run.
 inline constexpr int kFieldVariants = vorn::limits::kMaxFieldValues;
 
-// Field mode: item index of the field-type group.
-inline constexpr int kFieldDirect = 0;         // E/N in Td
-inline constexpr int kFieldHighFrequency = 1;  // Eo in V/cm with f in MHz
-inline constexpr int kFieldMagnetic = 2;       // E/N with a crossed magnetic field H in kGs
+// The field type; its item index in the window's field-type group is its file number.
+using vorn::FieldMode;
 
 struct CalculationModel {
   // Directories. Paths use '/'.
@@ -77,7 +77,7 @@ struct CalculationModel {
   double GridSize = 0;  // held as a double, truncated when written
   double MaxIter = 0;   // held as a double, truncated (and saturated) when written
 
-  int FieldMode = kFieldDirect;  // item index of the field-type group
+  vorn::FieldMode FieldMode = vorn::FieldMode::ReducedField;
   int OutputMode = 0;            // 0 brief, 1 full
   bool Maxwellian = false;       // "Maxwellian Vorn Calculations" box
 

@@ -53,7 +53,7 @@ std::optional<std::string> commitFieldBox(CalculationModel& model, const std::st
                                           char sep);
 // Heading cell of the box: " f, MHz" (type 1), " H, kGs" (type 2), empty (type 0);
 // and its value: Freq or Magn in the plain form.
-std::string fieldBoxHeading(int fieldMode);
+std::string fieldBoxHeading(FieldMode fieldMode);
 std::string fieldBoxText(const CalculationModel& model, char sep);
 
 // Field-variant grid: rows 1-21, column 1 the field value (Eo in type 1, E/N
@@ -63,14 +63,14 @@ CommitResult commitVariant(CalculationModel& model, int column, int row, const s
                            char sep);
 // Heading of column 1: "Eo,  V/cm" in type 1, "E/N,  Td" otherwise; column 2
 // "Energy range, eV".
-std::string variantValueHeading(int fieldMode);
+std::string variantValueHeading(FieldMode fieldMode);
 inline constexpr const char* kEnergyRangeHeading = "Energy range, eV";
 // Cell text of column 1 or 2, row 1-21, from the model (plain form).
 std::string variantCellText(const CalculationModel& model, int column, int row, char sep);
 
 // Field type changed: stores it. The window then rewrites the box and the variant
 // grid from the model (fieldBoxHeading/fieldBoxText, variantValueHeading/variantCellText).
-void setFieldMode(CalculationModel& model, int fieldMode);
+void setFieldMode(CalculationModel& model, int itemIndex);
 
 // Program-parameter grid: row 0 StartTe, 1 Accuracy, 2 GridSize, 3 MaxIter, all
 // > 0; an accuracy above 0.001 becomes 0.001, a grid size below 100 or above
