@@ -256,7 +256,7 @@ TEST(SolverInputFiles, ParameterFileHoldsTheListedVariantsFirst) {
       model.Er[i] = row.rows[i].second;
     }
     // The list not in use is written as it stands.
-    std::array<double, kFieldVariants>& other = row.mode == FieldMode::HighFrequency ? model.EN : model.Eo;
+    std::array<double, kMaxFieldValues>& other = row.mode == FieldMode::HighFrequency ? model.EN : model.Eo;
     other[0] = 0;
     other[1] = 12;
     other[2] = 5;
@@ -265,7 +265,7 @@ TEST(SolverInputFiles, ParameterFileHoldsTheListedVariantsFirst) {
     std::vector<std::string> lines = splitLines(out.str());
     ASSERT_EQ(79u, lines.size()) << row.what;
     auto expected = [](const std::vector<const char*>& leading) {
-      std::vector<std::string> list(kFieldVariants, "0.00000\r");
+      std::vector<std::string> list(kMaxFieldValues, "0.00000\r");
       for (std::size_t i = 0; i < leading.size(); ++i) list[i] = std::string(leading[i]) + "\r";
       return list;
     };
@@ -289,7 +289,7 @@ TEST(SolverInputFiles, ParameterFileFollowsTheLineMap) {
   model.FieldMode = FieldMode::CrossedMagnetic;
   model.Freq = 3;
   model.Magn = 4;
-  for (int i = 0; i < kFieldVariants; ++i) {
+  for (int i = 0; i < kMaxFieldValues; ++i) {
     model.EN[i] = 100 + i;
     model.Eo[i] = 200 + i;
     model.Er[i] = 300 + i;
@@ -311,7 +311,7 @@ TEST(SolverInputFiles, ParameterFileFollowsTheLineMap) {
   EXPECT_EQ("2", line(pf::kFieldModeLine));
   EXPECT_EQ(parameterReal(3), line(pf::kFrequencyLine));
   EXPECT_EQ(parameterReal(4), line(pf::kMagneticFieldLine));
-  for (int i = 0; i < kFieldVariants; ++i) {
+  for (int i = 0; i < kMaxFieldValues; ++i) {
     EXPECT_EQ(parameterReal(100 + i), line(pf::kFirstFieldValueLine + i));
     EXPECT_EQ(parameterReal(200 + i), line(pf::kFirstAmplitudeLine + i));
     EXPECT_EQ(parameterReal(300 + i), line(pf::kFirstEnergyRangeLine + i));

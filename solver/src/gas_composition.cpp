@@ -6,13 +6,13 @@
 #include "common/card_layout.h"
 #include "common/reaction_text.h"
 #include "src/cards.h"
+#include "src/physical_constants.h"
 
 namespace kinetics {
 namespace {
 
 // Single-precision constants of the original, widened to double.
 constexpr double kComponentFloor = 9.999999747378752e-06;
-constexpr double kLoschmidtPerTorr = 9.650000140617908e+18;  // N = P * this / T
 constexpr double kE16 = 10000000272564224.0;
 constexpr double kSqrt2 = 1.4142135381698608;
 constexpr double kRelativeAmountLimit = 1e8;
@@ -163,7 +163,7 @@ void readSpeciesGroup(recordio::RecordUnit& deckGroup, RunParameters& params,
 
   double density = sum;
   if (sum <= kRelativeAmountLimit) {
-    density = params.gasPressure * kLoschmidtPerTorr / params.gasTemperature;
+    density = params.gasPressure * kLoschmidtTorr / params.gasTemperature;
     for (int i = 1; i <= species.count; ++i) species.amount[i] *= density / sum;
   }
   gas.gasDensity = density;
@@ -185,6 +185,15 @@ void readSpeciesGroup(recordio::RecordUnit& deckGroup, RunParameters& params,
   species.name[e] = vorn::reaction_text::kElectronName;
   species.energy[e] = 0.0;
   gas.electronIndex = e;
+}
+
+std::vector<int> listedComponents(const GasComposition& gas) {
+  constexpr double kListedFraction = 9.999999747378752e-06;  // 1e-5 in single precision
+  std::vector<int> listed;
+  for (int c = 1; c <= gas.count; ++c) {
+    if (gas.fraction[c] >= kListedFraction) listed.push_back(c);
+  }
+  return listed;
 }
 
 }  // namespace kinetics

@@ -2,6 +2,8 @@
 // species cards are laid out as common/card_layout.h says.
 #pragma once
 
+#include <vector>
+
 #include "recordio/recordio.h"
 #include "src/run_data.h"
 
@@ -20,5 +22,9 @@ namespace kinetics {
 // throws recordio::IoError: the run cannot go on with it.
 void readSpeciesGroup(recordio::RecordUnit& deckGroup, RunParameters& params,
                       SpeciesTable& species, GasComposition& gas);
+
+// The components the gas lines of the outputs name: those with a fraction of at
+// least 1e-5 (in single precision), in component order.
+std::vector<int> listedComponents(const GasComposition& gas);
 
 }  // namespace kinetics

@@ -6,6 +6,7 @@
 
 #include "common/graph_file_layout.h"
 #include "src/cards.h"
+#include "src/gas_composition.h"
 
 namespace kinetics {
 
@@ -16,7 +17,6 @@ using recordio::Value;
 namespace layout = vorn::graph_file;
 
 // Gas-line components qualify from this fraction on (a single-precision 1e-5).
-constexpr double kGasLineFraction = 9.999999747378752e-06;
 
 void putFormatted(RecordSink& sink, std::string_view format,
                   std::initializer_list<Value> values = {}) {
@@ -78,9 +78,7 @@ void putConditionsLine(const RunParameters& params, const GasComposition& compos
 }  // namespace
 
 std::string graphGasLine(const GasComposition& composition) {
-    std::vector<int> listed;
-    for (int c = 1; c <= composition.count; ++c)
-        if (composition.fraction[c] >= kGasLineFraction) listed.push_back(c);
+    const std::vector<int> listed = listedComponents(composition);
     const int n = static_cast<int>(listed.size());
     if (n == 0) return {};
     if (n == 1) return " Pure " + padded8(composition.name[listed[0]]);

@@ -29,7 +29,7 @@ struct PageValues {
     double temperature;
     double electronDensity;
     double field;            // E, V/cm
-    vorn::PlasmaParameters plasma;
+    PlasmaParameters plasma;  // as the case solution holds them
     double amplitude;        // Eo, V/cm
     double energyRange;      // EMAX of the case, eV
     double input;            // W, the discharge power
@@ -41,7 +41,7 @@ PageValues pageValues(const CasePageInput& in) {
     v.temperature = in.params.gasTemperature;
     v.electronDensity = in.params.electronDensity;
     v.field = in.solution.fieldStrength;
-    v.plasma = vorn::plasmaParameters(v.gasDensity, v.temperature, v.electronDensity, v.field);
+    v.plasma = in.solution.plasma;
     v.amplitude = in.params.amplitudeList[in.caseNumber];
     v.energyRange = in.params.energyRangeList[in.caseNumber];
     v.input = in.solution.dischargePower;

@@ -2,12 +2,12 @@
 
 #include "src/physical_constants.h"
 
-namespace vorn {
+namespace kinetics {
 
 PlasmaParameters plasmaParameters(double gasDensity, double gasTemperature,
                                   double electronDensity, double fieldStrength) {
     PlasmaParameters p;
-    p.pressureTorr = gasDensity * gasTemperature / kinetics::kLoschmidtTorr;
+    p.pressureTorr = gasDensity * gasTemperature / kLoschmidtTorr;
     p.pressureAtm = p.pressureTorr / kinetics::kTorrPerAtm;
     p.electronFraction = electronDensity / gasDensity;
     p.fieldOverN = fieldStrength / gasDensity;
@@ -17,4 +17,4 @@ PlasmaParameters plasmaParameters(double gasDensity, double gasTemperature,
     return p;
 }
 
-}  // namespace vorn
+}  // namespace kinetics

@@ -1,11 +1,11 @@
 // The plasma parameters of a case that follow from its inputs alone: pressure,
 // E/N, E/P and the unit of the powers. The case pages show them and the case
-// solution keeps them; both take them from here, so they agree to the bit.
+// solution keeps them, computed here once when the case is entered.
 #pragma once
 
 #include <string>
 
-namespace vorn {
+namespace kinetics {
 
 struct PlasmaParameters {
     double pressureTorr = 0.0;
@@ -24,4 +24,4 @@ struct PlasmaParameters {
 PlasmaParameters plasmaParameters(double gasDensity, double gasTemperature,
                                   double electronDensity, double fieldStrength);
 
-}  // namespace vorn
+}  // namespace kinetics

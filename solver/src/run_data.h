@@ -11,6 +11,7 @@
 #include "recordio/recordio.h"
 #include "common/field_mode.h"
 #include "common/limits.h"
+#include "src/plasma_parameters.h"
 
 namespace kinetics {
 
@@ -121,12 +122,6 @@ struct CaseSolution {
 
   // Plasma parameters at case entry.
   double fieldStrength = 0.0;  // E, V/cm
-  double pressureTorr = 0.0;
-  double pressureAtm = 0.0;
-  double electronFraction = 0.0;  // NE/N
-  double fieldOverN = 0.0;        // E/N, V cm2
-  double fieldOverP = 0.0;        // V/cm/Torr
-  double fieldOverPAtm = 0.0;     // kV/cm/atm
   double gasTemperatureEv = 0.0;
 
   double meanEnergy = 0.0;
@@ -162,7 +157,7 @@ struct CaseSolution {
   double dischargeShare = 0.0;
   double totalShare = 0.0;
   double powerBalanceAccuracy = 0.0;
-  std::string powerUnitLabel;  // "W/CM3   " or "W/EL    "
+  PlasmaParameters plasma;  // at case entry: pressure, E/N, E/P and the power unit
   // Norm of the stored shares: DischargePower, or the largest of |inelastic|,
   // |storage|, |elastic| when DischargePower is exactly 0.
   double shareNorm = 0.0;

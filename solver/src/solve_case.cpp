@@ -62,15 +62,7 @@ void solveCase(const RunParameters& params, const GasComposition& gas,
   const double step = grid.energyStep;
 
   out.fieldStrength = fieldStrength;
-  vorn::PlasmaParameters plasma =
-      vorn::plasmaParameters(density, temperature, electrons, fieldStrength);
-  out.pressureTorr = plasma.pressureTorr;
-  out.pressureAtm = plasma.pressureAtm;
-  out.electronFraction = plasma.electronFraction;
-  out.fieldOverN = plasma.fieldOverN;
-  out.fieldOverP = plasma.fieldOverP;
-  out.fieldOverPAtm = plasma.fieldOverPAtm;
-  out.powerUnitLabel = std::move(plasma.powerUnitLabel);
+  out.plasma = plasmaParameters(density, temperature, electrons, fieldStrength);
   out.gasTemperatureEv = temperature * kBoltzmannErg / kErgPerEv;
   pickListingComposition(gas, out);
 

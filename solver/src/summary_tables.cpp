@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "src/cards.h"  // padded, padded8
+#include "src/gas_composition.h"
 #include "src/page_records.h"
 
 namespace kinetics {
@@ -16,7 +17,6 @@ namespace {
 using recordio::RecordSink;
 using recordio::Value;
 
-constexpr double kGasLineFraction = 9.999999747378752e-06;  // single-precision 1e-5
 constexpr int kRowsPerPage = 21;
 constexpr int kCasesPerGroup = 4;
 
@@ -35,9 +35,7 @@ struct Title {
 // when no case ran.
 void writeGasLine(const RunParameters& params, const GasComposition& composition,
                   RecordSink& sink) {
-    std::vector<int> listed;
-    for (int c = 1; c <= composition.count; ++c)
-        if (composition.fraction[c] >= kGasLineFraction) listed.push_back(c);
+    const std::vector<int> listed = listedComponents(composition);
     const int n = static_cast<int>(listed.size());
     if (n == 1) {
         put(sink, "17X,'PURE ',A8,'TMOL=',F5.0,'DEG K',' PTOT=',F7.2,' TORR '",

@@ -16,6 +16,12 @@ void expectSameBits(const CaseSolution& a, const CaseSolution& b, int processes)
   const double* pb = &b.fieldStrength;
   const int scalars = static_cast<int>(&a.powerBalanceAccuracy - &a.fieldStrength) + 1;
   for (int i = 0; i < scalars; ++i) EXPECT_TRUE(same(pa[i], pb[i])) << "scalar " << i;
+  for (auto field : {&PlasmaParameters::pressureTorr, &PlasmaParameters::pressureAtm,
+                     &PlasmaParameters::electronFraction, &PlasmaParameters::fieldOverN,
+                     &PlasmaParameters::fieldOverP, &PlasmaParameters::fieldOverPAtm}) {
+    EXPECT_TRUE(same(a.plasma.*field, b.plasma.*field));
+  }
+  EXPECT_EQ(a.plasma.powerUnitLabel, b.plasma.powerUnitLabel);
   for (int k = 1; k <= processes; ++k) {
     EXPECT_TRUE(same(a.forwardRate[k], b.forwardRate[k])) << k;
     EXPECT_TRUE(same(a.reverseRate[k], b.reverseRate[k])) << k;

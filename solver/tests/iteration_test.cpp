@@ -141,12 +141,12 @@ TEST(IterationTest, CaseEntryValues) {
   auto run = loadModelGases({"xramp"}, params);
   const CaseSolution out = runCase(*run, 1, 10.0);
   const double n = run->gas.gasDensity;
-  EXPECT_DOUBLE_EQ(out.pressureTorr, n * 400.0 / 9.650000140617908e18);
-  EXPECT_DOUBLE_EQ(out.pressureAtm, out.pressureTorr / 760.0);
-  EXPECT_DOUBLE_EQ(out.fieldOverN, out.fieldStrength / n);
-  EXPECT_DOUBLE_EQ(out.fieldOverPAtm, out.fieldOverP * 0.7599999904632568);
+  EXPECT_DOUBLE_EQ(out.plasma.pressureTorr, n * 400.0 / 9.650000140617908e18);
+  EXPECT_DOUBLE_EQ(out.plasma.pressureAtm, out.plasma.pressureTorr / 760.0);
+  EXPECT_DOUBLE_EQ(out.plasma.fieldOverN, out.fieldStrength / n);
+  EXPECT_DOUBLE_EQ(out.plasma.fieldOverPAtm, out.plasma.fieldOverP * 0.7599999904632568);
   EXPECT_DOUBLE_EQ(out.gasTemperatureEv, 400.0 * 1.38e-16 / 1.602e-12);
-  EXPECT_EQ(out.electronFraction, 0.0);
+  EXPECT_EQ(out.plasma.electronFraction, 0.0);
 }
 
 // The rotational companion RMG (rotational constant 2.5e-4 eV, factor 4, sigma 1)

@@ -30,6 +30,7 @@ struct CaseFixture {
         for (int i = 1; i <= 101; ++i) grid.energyGrid[i] = (i - 1) * 0.1;
         CaseSolution& s = solution;
         s.fieldStrength = 10.0;
+        enterCase();
         s.meanEnergy = 2.5;
         s.electronTemperature = 19336.0;
         s.diffusionCoefficient = 1.2345e6;
@@ -55,6 +56,16 @@ struct CaseFixture {
             s.reverseRate[j] = 1e-11;
             s.processPower[j] = 3e-13;
         }
+    }
+
+    // The plasma parameters the case solution holds, as the case entry computes them.
+    void enterCase() {
+        solution.plasma = plasmaParameters(composition.gasDensity, params.gasTemperature,
+                                           params.electronDensity, solution.fieldStrength);
+    }
+    void setElectronDensity(double density) {
+        params.electronDensity = density;
+        enterCase();
     }
 
     CasePageInput input() const {
@@ -149,7 +160,7 @@ TEST(ListingPagesTest, SharedLinesByFieldModeAndElectrons) {
                        at(14, "E/NTOT =  1.000E-15 VOLT CM2   H =  1.000E+00 KGs")}),
               write(writeFieldLines, f));
 
-    f.params.electronDensity = 1e10;
+    f.setElectronDensity(1e10);
     EXPECT_EQ((Records{at(5, "FRACTIONAL IONIZATION = NE/NTOT =  1.000E-06, NE =  1.000E+10"
                              " CM-3")}),
               write(writeIonisationLine, f));
@@ -298,7 +309,7 @@ TEST(ListingPagesTest, PlasmaParameterPageCrossedMagneticField) {
     CaseFixture f;
     f.params.fieldMode = FieldMode::CrossedMagnetic;
     f.params.magneticField = 1.0;
-    f.params.electronDensity = 1e10;
+    f.setElectronDensity(1e10);
     f.solution.pickedCount = 0;  // no gas heading at all
     Records expected = {"",
                         at(30, "PLASMA PARAMETERS"),
@@ -543,7 +554,7 @@ TEST(ListingPagesTest, KineticsRowNumbersInTheControlColumn) {
 
 TEST(ListingPagesTest, PowerBalanceWithElectrons) {
     CaseFixture f;
-    f.params.electronDensity = 1e10;
+    f.setElectronDensity(1e10);
     f.solution.eePower = 2e-14;
     const std::string a11 = "   W/CM3   ";
     expectRecords(
@@ -577,7 +588,7 @@ TEST(ListingPagesTest, PowerBalanceWithoutInputPower) {
             "TOTAL POWER INTO COLLISIONS, HEATING, STORAGE =  3.900E-12" + label};
     expectRecords(withoutElectrons, write(writePowerBalance, f));
 
-    f.params.electronDensity = 1e10;
+    f.setElectronDensity(1e10);
     f.solution.eePower = 2e-14;
     const Records withElectrons = write(writePowerBalance, f);
     ASSERT_EQ(6u, withElectrons.size());
@@ -587,7 +598,7 @@ TEST(ListingPagesTest, PowerBalanceWithoutInputPower) {
               withElectrons[5]);
 
     // Shares have no reference without input power: the columns show 0.00.
-    f.params.electronDensity = 0.0;
+    f.setElectronDensity(0.0);
     f.processes = makeProcesses(1);
     const Records page = write(writeKineticsPage, f);
     const std::size_t mt = passOneHeading(7).size() + 2 + kSeparator.size() + 1 + 4;

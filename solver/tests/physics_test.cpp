@@ -107,7 +107,7 @@ TEST(PhysicsTest, PowerBalanceClosesOnRampAndLucasSaelee) {
     double processSum = 0.0;
     for (int k = 1; k <= run->processes.count; ++k) processSum += out.processPower[k];
     EXPECT_DOUBLE_EQ(processSum, out.inelasticPower);
-    EXPECT_EQ(out.powerUnitLabel, "W/EL    ");
+    EXPECT_EQ(out.plasma.powerUnitLabel, "W/EL    ");
   }
 }
 
@@ -136,7 +136,7 @@ TEST(PhysicsTest, ElectronCollisionsMaxwellise) {
     EXPECT_LT(gap, previousGap) << ratio;
     previousGap = gap;
     EXPECT_LT(std::fabs(out.powerBalanceAccuracy), 0.5) << ratio;
-    EXPECT_EQ(out.powerUnitLabel, ratio == 0.0 ? "W/EL    " : "W/CM3   ");
+    EXPECT_EQ(out.plasma.powerUnitLabel, ratio == 0.0 ? "W/EL    " : "W/CM3   ");
     if (ratio == 0.0) {
       EXPECT_EQ(out.eeShare, 0.0);
     }

@@ -30,11 +30,11 @@ void CalculationModel::resetParametersToDefaults() {
   MaxIter = 500.0;
 }
 
-const std::array<double, kFieldVariants>& CalculationModel::fieldValues() const {
+const std::array<double, kMaxFieldValues>& CalculationModel::fieldValues() const {
   return FieldMode == FieldMode::HighFrequency ? Eo : EN;
 }
 
-std::array<double, kFieldVariants>& CalculationModel::fieldValues() {
+std::array<double, kMaxFieldValues>& CalculationModel::fieldValues() {
   return FieldMode == FieldMode::HighFrequency ? Eo : EN;
 }
 

@@ -26,7 +26,7 @@ double* programMember(CalculationModel& model, int row) {
 }
 
 double* variantEntry(CalculationModel& model, int column, int row) {
-  if (row < 1 || row > kFieldVariants) return nullptr;
+  if (row < 1 || row > kMaxFieldValues) return nullptr;
   if (column == 1) return &model.fieldValues()[row - 1];
   if (column == 2) return &model.Er[row - 1];
   return nullptr;

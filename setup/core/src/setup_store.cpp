@@ -159,7 +159,7 @@ void SetupStore::save(const CalculationModel& model) {
       species.push_back({iv(g), tv(model.SpeciesNames[g][s]), rv(model.SpeciesAmounts[g][s])});
     }
   }
-  for (int k = 0; k < kFieldVariants; ++k) {
+  for (int k = 0; k < kMaxFieldValues; ++k) {
     variants.push_back({rv(model.EN[k]), rv(model.Er[k]), rv(model.Eo[k])});
   }
 
@@ -263,7 +263,7 @@ void SetupStore::load(CalculationModel& model, char sep) {
   next.Er.fill(0.0);
   next.Eo.fill(0.0);
   TableReader variants(db.get(), "StringGrid5", "EN, Er, Eo");
-  for (int k = 0; k < kFieldVariants && !variants.atEnd(); ++k, variants.next()) {
+  for (int k = 0; k < kMaxFieldValues && !variants.atEnd(); ++k, variants.next()) {
     next.EN[k] = variants.real(0);
     next.Er[k] = variants.real(1);
     next.Eo[k] = variants.real(2);

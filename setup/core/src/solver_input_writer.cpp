@@ -62,7 +62,7 @@ std::string writeFile(const std::string& path, const std::string& content) {
   return {};
 }
 
-using FieldList = std::array<double, kFieldVariants>;
+using FieldList = std::array<double, kMaxFieldValues>;
 
 // The field lists as the solver is to run them: the variants that count (those the
 // summary page lists) first, in row order, then the other rows of the list in use
@@ -79,7 +79,7 @@ FieldLists fieldListsToRun(const CalculationModel& model) {
   FieldList& inUse = model.FieldMode == FieldMode::HighFrequency ? lists.Eo : lists.EN;
   inUse.fill(0.0);
   int next = 0;
-  for (int i = 0; i < kFieldVariants; ++i) {
+  for (int i = 0; i < kMaxFieldValues; ++i) {
     if (!isCountingVariant(model, i)) continue;
     inUse[next] = model.fieldValues()[i];
     lists.Er[next] = model.Er[i];
@@ -154,7 +154,7 @@ bool writeParameterFile(const CalculationModel& model, std::ostream& out) {
   line[pf::kFrequencyLine] = parameterReal(model.Freq);
   line[pf::kMagneticFieldLine] = parameterReal(model.Magn);
   const FieldLists lists = fieldListsToRun(model);
-  for (int i = 0; i < kFieldVariants; ++i) {
+  for (int i = 0; i < kMaxFieldValues; ++i) {
     line[pf::kFirstFieldValueLine + i] = parameterReal(lists.EN[i]);
     line[pf::kFirstAmplitudeLine + i] = parameterReal(lists.Eo[i]);
     line[pf::kFirstEnergyRangeLine + i] = parameterReal(lists.Er[i]);

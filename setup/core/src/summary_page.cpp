@@ -12,7 +12,7 @@ bool isCountingVariant(const CalculationModel& model, int i) {
 
 int countingVariants(const CalculationModel& model) {
   int count = 0;
-  for (int i = 0; i < kFieldVariants; ++i) {
+  for (int i = 0; i < kMaxFieldValues; ++i) {
     if (isCountingVariant(model, i)) ++count;
   }
   return count;
@@ -24,7 +24,7 @@ SummaryPage buildSummaryPage(CalculationModel& model, char sep) {
   page.gasState = {plainForm(model.GasTemperature, sep), plainForm(model.GasPressure, sep),
                    exponentForm3(model.ElectronConc, sep)};
   page.variantHeading = variantValueHeading(model.FieldMode);
-  for (int i = 0; i < kFieldVariants; ++i) {
+  for (int i = 0; i < kMaxFieldValues; ++i) {
     if (isCountingVariant(model, i)) {
       page.variants.push_back({std::to_string(page.variants.size() + 1),
                                plainForm(model.fieldValues()[i], sep), plainForm(model.Er[i], sep)});

@@ -50,7 +50,7 @@ void TForm4::showFieldTypeControls()
     StringGrid5->discardEditor();
     StringGrid5->setCellText(0, 1, toQ(setup::variantValueHeading(t)));
     StringGrid5->setCellText(0, 2, setup::kEnergyRangeHeading);
-    for (int k = 1; k <= setup::kFieldVariants; ++k) {
+    for (int k = 1; k <= setup::kMaxFieldValues; ++k) {
         StringGrid5->setCellText(k, 0, QString::number(k));
         for (int column = 1; column <= 2; ++column)
             StringGrid5->setCellText(k, column,
@@ -83,7 +83,7 @@ void TForm4::StringGrid5SetEditText(int column, int row, const QString& text)
 
 void TForm4::commitVariantCell(int row, int column)
 {
-    if (row < 1 || row > setup::kFieldVariants || column < 1 || column > 2)
+    if (row < 1 || row > setup::kMaxFieldValues || column < 1 || column > 2)
         return;
     const auto result = setup::commitVariant(m_model, column, row,
                                              fromQ(StringGrid5->cellText(row, column)),
@@ -94,7 +94,7 @@ void TForm4::commitVariantCell(int row, int column)
 void TForm4::StringGrid5MouseDown()
 {
     for (int column = 1; column <= 2; ++column)
-        for (int row = 1; row <= setup::kFieldVariants; ++row)
+        for (int row = 1; row <= setup::kMaxFieldValues; ++row)
             commitVariantCell(row, column);
 }
 

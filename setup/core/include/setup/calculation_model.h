@@ -22,7 +22,7 @@ namespace setup {
 
 using vorn::limits::kMaxGases;
 // Rows of the field-variant grid: one per field value of a run.
-inline constexpr int kFieldVariants = vorn::limits::kMaxFieldValues;
+using vorn::limits::kMaxFieldValues;
 
 // The field type; its item index in the window's field-type group is its file number.
 using vorn::FieldMode;
@@ -66,9 +66,9 @@ struct CalculationModel {
   // Parameters. Units: f MHz, H kGs, E/N Td, Eo V/cm, Er eV, T K, p Torr, ne cm-3.
   double Freq = 0;
   double Magn = 0;
-  std::array<double, kFieldVariants> EN{};
-  std::array<double, kFieldVariants> Er{};
-  std::array<double, kFieldVariants> Eo{};
+  std::array<double, kMaxFieldValues> EN{};
+  std::array<double, kMaxFieldValues> Er{};
+  std::array<double, kMaxFieldValues> Eo{};
   double GasTemperature = 0;
   double GasPressure = 0;
   double ElectronConc = 0;
@@ -94,8 +94,8 @@ struct CalculationModel {
   void resetParametersToDefaults();
 
   // Field values of the current field type: Eo in mode 1, EN otherwise.
-  const std::array<double, kFieldVariants>& fieldValues() const;
-  std::array<double, kFieldVariants>& fieldValues();
+  const std::array<double, kMaxFieldValues>& fieldValues() const;
+  std::array<double, kMaxFieldValues>& fieldValues();
 };
 
 }  // namespace setup
