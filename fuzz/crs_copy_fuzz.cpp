@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "fuzz_support.h"
+#include "common/card_layout.h"
 #include "setup/card_text.h"
 #include "setup/solver_input_writer.h"
 
@@ -26,9 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::istringstream cards(tape.str());
   std::string card, last;
   while (setup::readLine(cards, card)) {
-    if (card.size() != setup::kCardWidth) fuzz::fail("a tape card that is not 72 columns");
+    if (card.size() != vorn::card::kWidth) fuzz::fail("a tape card that is not 72 columns");
     last = card;
   }
-  if (last != setup::endCard()) fuzz::fail("the tape does not end with its end card");
+  if (last != vorn::card::endCard()) fuzz::fail("the tape does not end with its end card");
   return 0;
 }

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "fuzz_support.h"
+#include "common/card_layout.h"
 #include "setup/card_text.h"
 #include "setup/data_bank.h"
 #include "setup/solver_input_writer.h"
@@ -51,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       fuzz::fail("species arrays and count differ");
     }
     for (const std::string& text : model.ReactionTexts[g]) {
-      if (text.size() > setup::kReactionTextWidth) fuzz::fail("reaction text over 53 columns");
+      if (text.size() > vorn::card::kReactionTextColumns) fuzz::fail("reaction text over 53 columns");
     }
     for (const std::string& name : model.SpeciesNames[g]) {
       if (name.size() > 8) fuzz::fail("species name over 8 columns");
@@ -65,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::istringstream cards(deck.str());
   std::string card;
   while (setup::readLine(cards, card)) {
-    if (card.size() != setup::kCardWidth) fuzz::fail("a deck card that is not 72 columns");
+    if (card.size() != vorn::card::kWidth) fuzz::fail("a deck card that is not 72 columns");
   }
   return 0;
 }

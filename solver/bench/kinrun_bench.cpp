@@ -22,6 +22,7 @@
 #include "src/distribution_solver.h"
 #include "src/reactions.h"
 #include "src/run_data.h"
+#include "common/card_layout.h"
 #include "src/solve_case.h"
 #include "src/gas_composition.h"
 #include "src/tape_update.h"
@@ -31,7 +32,6 @@ namespace {
 using namespace kinetics;
 using Clock = std::chrono::steady_clock;
 
-std::string endCard() { return std::string(70, ' ') + "-1"; }
 
 std::string field(double x) {
   char text[32];
@@ -103,7 +103,7 @@ Figures run(const Load& load) {
 
   recordio::RecordUnit deck("deck");
   recordio::RecordUnit cross("tape");
-  deck.write(endCard());
+  deck.write(vorn::card::endCard());
   std::vector<std::string> species = {padded("BG", 8) + field(1.0) + field(0.0) + field(28.0)};
   writeBlock(cross, "BG + E ^ BG + E", {0.0, 1.0, 2.0, 5.0, 10.0, 100.0, 1000.0},
              {5.0, 8.0, 12.0, 10.0, 8.0, 4.0, 1.0});
@@ -126,10 +126,10 @@ Figures run(const Load& load) {
   deck.write(padded("BG + E ^ BG-", 70) + "+1");
   species.push_back(padded("BG-", 8) + field(0.0) + field(0.0) + field(28.0));
   writeBlock(cross, "BG + E ^ BG-", {0.0, 2.0, 4.0, 6.0, 1000.0}, {0.0, 0.0, 0.01, 0.0, 0.0});
-  deck.write(endCard());
+  deck.write(vorn::card::endCard());
   for (std::string& card : species) deck.write(padded(card, 70) + " 1");
-  deck.write(endCard());
-  cross.write(endCard());
+  deck.write(vorn::card::endCard());
+  cross.write(vorn::card::endCard());
   deck.rewind();
   cross.rewind();
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/graph_file_layout.h"
 #include "viewer/core/axis_rules.h"
 #include "viewer/core/curve_rules.h"
 
@@ -183,18 +184,20 @@ std::array<ChartModel, kChartCount> buildCharts(const GraphData& data, const Vie
 
     ChartModel& rate = charts[kRateChart];
     addHeading(rate, "Reactions:");
-    for (int s = 0; s < p + 2; ++s) addCurve(rate, texts.rateRows[s], x, casesOf(data.rateCurves[s], cases));
+    const int rates = graph_file::rateCurveCount(p);
+    for (int s = 0; s < rates; ++s) addCurve(rate, texts.rateRows[s], x, casesOf(data.rateCurves[s], cases));
     // Every curve takes part, the net production rate as much as the others: a curve left out
     // could lie outside the axis while it is ticked.
-    ScaleLeftMaximum(kRateChart, rate.axes.left, firstCurves(rate, p + 2));
-    ScaleBottomDecades(rate.axes.bottom, firstCurves(rate, p + 2));
+    ScaleLeftMaximum(kRateChart, rate.axes.left, firstCurves(rate, rates));
+    ScaleBottomDecades(rate.axes.bottom, firstCurves(rate, rates));
 
     ChartModel& power = charts[kPowerChart];
     addHeading(power, "Reactions:");
-    for (int s = 0; s < p + 2; ++s) addCurve(power, texts.powerRows[s], x, casesOf(data.powerCurves[s], cases));
-    ScaleLeftMaximum(kPowerChart, power.axes.left, firstCurves(power, p + 2));
-    ScaleLeftMinimum(power.axes.left, firstCurves(power, p + 2));
-    ScaleBottomDecades(power.axes.bottom, firstCurves(power, p + 2));
+    const int powers = graph_file::powerCurveCount(p);
+    for (int s = 0; s < powers; ++s) addCurve(power, texts.powerRows[s], x, casesOf(data.powerCurves[s], cases));
+    ScaleLeftMaximum(kPowerChart, power.axes.left, firstCurves(power, powers));
+    ScaleLeftMinimum(power.axes.left, firstCurves(power, powers));
+    ScaleBottomDecades(power.axes.bottom, firstCurves(power, powers));
 
     for (int c = kMeanEnergyChart; c < kChartCount; ++c) {
         ChartModel& chart = charts[c];

@@ -13,9 +13,4 @@ namespace setup {
 // False at the end of the stream (a last line without a line end is still read).
 bool readLine(std::istream& in, std::string& line);
 
-// The card layout under the names the fuzz harnesses still use.
-inline constexpr std::size_t kCardWidth = vorn::card::kWidth;
-inline constexpr std::size_t kReactionTextWidth = vorn::card::kReactionTextColumns;
-using vorn::card::endCard;
-
 }  // namespace setup
