@@ -4,11 +4,11 @@
 // each after the separator line.
 #include <sstream>
 
-#include "fuzz_support.h"
+#include "fuzz/fuzz_support.h"
 #include "common/card_layout.h"
-#include "setup/card_text.h"
-#include "setup/data_bank.h"
-#include "setup/solver_input_writer.h"
+#include "setup/core/card_text.h"
+#include "setup/core/data_bank.h"
+#include "setup/core/solver_input_writer.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ std::vector<std::string> baseNames(const std::string& gasList) {
   std::vector<std::string> names;
   std::istringstream in(gasList);
   std::string line;
-  while (names.size() < kRcFiles && setup::readLine(in, line)) {
+  while (names.size() < kRcFiles && vorn::setup::readLine(in, line)) {
     names.push_back(line.substr(0, line.find(' ')));
   }
   return names;
@@ -28,45 +28,45 @@ std::vector<std::string> baseNames(const std::string& gasList) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const fuzz::TempFolder folder;
-  std::vector<std::string> files = fuzz::splitFiles(fuzz::asText(data, size), 1 + kRcFiles);
+  static const vorn::fuzz::TempFolder folder;
+  std::vector<std::string> files = vorn::fuzz::splitFiles(vorn::fuzz::asText(data, size), 1 + kRcFiles);
   folder.clear();
   folder.write("Gasnames.cnf", files[0]);
   std::vector<std::string> names = baseNames(files[0]);
   for (std::size_t k = 0; k < names.size(); ++k) {
-    if (fuzz::isSafeFileName(names[k] + ".rc")) folder.write(names[k] + ".rc", files[1 + k]);
+    if (vorn::fuzz::isSafeFileName(names[k] + ".rc")) folder.write(names[k] + ".rc", files[1 + k]);
   }
 
-  setup::CalculationModel model = setup::CalculationModel::atStartUp(folder.path().string());
+  vorn::setup::CalculationModel model = vorn::setup::CalculationModel::atStartUp(folder.path().string());
   model.DataBankDir = folder.path().string() + "/";
-  if (setup::programDataBank(model).warning) fuzz::fail("the gas list was written but not found");
+  if (vorn::setup::programDataBank(model).warning) vorn::fuzz::fail("the gas list was written but not found");
 
-  if (model.GasCount < 0 || model.GasCount > setup::kMaxGases) fuzz::fail("gas count");
+  if (model.GasCount < 0 || model.GasCount > vorn::setup::kMaxGases) vorn::fuzz::fail("gas count");
   for (int g = 0; g < model.GasCount; ++g) {
     const auto reactions = static_cast<std::size_t>(model.ReactionCount[g]);
     const auto species = static_cast<std::size_t>(model.SpeciesCount[g]);
     if (model.ReactionTexts[g].size() != reactions || model.ReactionSelected[g].size() != reactions) {
-      fuzz::fail("reaction arrays and count differ");
+      vorn::fuzz::fail("reaction arrays and count differ");
     }
     if (model.SpeciesNames[g].size() != species || model.SpeciesAmounts[g].size() != species) {
-      fuzz::fail("species arrays and count differ");
+      vorn::fuzz::fail("species arrays and count differ");
     }
     for (const std::string& text : model.ReactionTexts[g]) {
-      if (text.size() > vorn::card::kReactionTextColumns) fuzz::fail("reaction text over 53 columns");
+      if (text.size() > vorn::card::kReactionTextColumns) vorn::fuzz::fail("reaction text over 53 columns");
     }
     for (const std::string& name : model.SpeciesNames[g]) {
-      if (name.size() > 8) fuzz::fail("species name over 8 columns");
+      if (name.size() > 8) vorn::fuzz::fail("species name over 8 columns");
     }
     model.GasChecked[g] = true;
   }
 
   // The deck is made of the loaded texts: every card is 72 columns.
   std::ostringstream deck;
-  setup::writeInputDeck(model, deck);
+  vorn::setup::writeInputDeck(model, deck);
   std::istringstream cards(deck.str());
   std::string card;
-  while (setup::readLine(cards, card)) {
-    if (card.size() != vorn::card::kWidth) fuzz::fail("a deck card that is not 72 columns");
+  while (vorn::setup::readLine(cards, card)) {
+    if (card.size() != vorn::card::kWidth) vorn::fuzz::fail("a deck card that is not 72 columns");
   }
   return 0;
 }

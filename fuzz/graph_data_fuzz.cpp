@@ -2,7 +2,7 @@
 // it accepted: texts, case summaries, the six charts, their colours and titles.
 #include <sstream>
 
-#include "fuzz_support.h"
+#include "fuzz/fuzz_support.h"
 #include "viewer/core/curve_rules.h"
 #include "viewer/core/graph_data.h"
 #include "viewer/core/title_layout.h"
@@ -11,7 +11,7 @@
 using namespace vorn::viewer;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::istringstream in{std::string(fuzz::asText(data, size))};
+  std::istringstream in{std::string(vorn::fuzz::asText(data, size))};
   ReadResult result = readGraphData(in);
   if (!result.data) {
     describe(result.error);

@@ -3,11 +3,11 @@
 // the tape's blocks (a deck without reaction cards).
 #include <vector>
 
-#include "fuzz_support.h"
-#include "recordio/recordio.h"
-#include "src/cross_section.h"
-#include "src/reactions.h"
-#include "src/run_files.h"
+#include "fuzz/fuzz_support.h"
+#include "solver/recordio/recordio.h"
+#include "solver/src/cross_section.h"
+#include "solver/src/reactions.h"
+#include "solver/src/run_files.h"
 
 namespace {
 
@@ -15,8 +15,8 @@ constexpr int kMeshIntervals = 40;
 constexpr double kEnergyRange = 20.0;
 constexpr std::size_t kBlocksSearched = 8;
 
-kinetics::SpeciesTable sampleSpecies() {
-  kinetics::SpeciesTable species;
+vorn::solver::SpeciesTable sampleSpecies() {
+  vorn::solver::SpeciesTable species;
   const char* names[] = {"N2      ", "LS      ", "AR      ", "LS*     ", "E(-)    "};
   for (const char* name : names) {
     ++species.count;
@@ -32,53 +32,53 @@ kinetics::SpeciesTable sampleSpecies() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // Named as the run names its working tape, whose cards keep their Cross.tmp lines.
-  recordio::RecordUnit unit = recordio::RecordUnit::fromText(std::string(kinetics::kTapeFileName),
-                                                             fuzz::asText(data, size));
-  kinetics::SpeciesTable species = sampleSpecies();
-  kinetics::ReactionKeyFunction keysOf = [&species](std::string_view text) {
-    kinetics::ParsedReaction parsed = kinetics::parseReaction(text, species);
-    return kinetics::ReactionKeys{parsed.leftKey, parsed.rightKey};
+  vorn::recordio::RecordUnit unit = vorn::recordio::RecordUnit::fromText(std::string(vorn::solver::kTapeFileName),
+                                                             vorn::fuzz::asText(data, size));
+  vorn::solver::SpeciesTable species = sampleSpecies();
+  vorn::solver::ReactionKeyFunction keysOf = [&species](std::string_view text) {
+    vorn::solver::ParsedReaction parsed = vorn::solver::parseReaction(text, species);
+    return vorn::solver::ReactionKeys{parsed.leftKey, parsed.rightKey};
   };
 
   std::vector<double> grid(kMeshIntervals + 2, 0.0);
   for (int i = 1; i <= kMeshIntervals + 1; ++i) grid[i] = (i - 1) * kEnergyRange / kMeshIntervals;
   std::vector<double> sigma(kMeshIntervals + 2, 0.0);
-  static kinetics::CrossSectionScratch scratch;  // reused, as the solver reuses it
+  static vorn::solver::CrossSectionScratch scratch;  // reused, as the solver reuses it
   try {
-    kinetics::CrossSectionTape tape(unit);
-    std::vector<kinetics::ReactionKeys> wanted;
+    vorn::solver::CrossSectionTape tape(unit);
+    std::vector<vorn::solver::ReactionKeys> wanted;
     for (std::size_t b = 0; b < kBlocksSearched; ++b) {
-      const kinetics::CrossSectionTape::Block* block = tape.block(b, keysOf);
+      const vorn::solver::CrossSectionTape::Block* block = tape.block(b, keysOf);
       if (block == nullptr) break;
       wanted.push_back(block->keys);
     }
     wanted.push_back({2000004, 2000004});  // a process no tape names: the whole tape is searched
-    for (kinetics::ReactionKeys keys : wanted) {
+    for (vorn::solver::ReactionKeys keys : wanted) {
       double tableEmax = 0.0;
       for (int order : {1, 2}) {
-        kinetics::readCrossSection(tape, keysOf, keys, grid, kMeshIntervals + 1, order, sigma,
+        vorn::solver::readCrossSection(tape, keysOf, keys, grid, kMeshIntervals + 1, order, sigma,
                                    tableEmax, scratch);
         for (int i = 1; i <= kMeshIntervals + 1; ++i) {
-          if (sigma[i] < 0.0) fuzz::fail("negative cross section on the grid");
+          if (sigma[i] < 0.0) vorn::fuzz::fail("negative cross section on the grid");
         }
       }
     }
-  } catch (const recordio::IoError&) {
+  } catch (const vorn::recordio::IoError&) {
   }
 
   // The same tape as the candidates of the process table.
-  recordio::RecordUnit again = recordio::RecordUnit::fromText(std::string(kinetics::kTapeFileName),
-                                                              fuzz::asText(data, size));
-  kinetics::SpeciesTable runSpecies = sampleSpecies();
-  kinetics::GasComposition gas;
+  vorn::recordio::RecordUnit again = vorn::recordio::RecordUnit::fromText(std::string(vorn::solver::kTapeFileName),
+                                                              vorn::fuzz::asText(data, size));
+  vorn::solver::SpeciesTable runSpecies = sampleSpecies();
+  vorn::solver::GasComposition gas;
   gas.cardSpeciesCount = 4;
   gas.electronIndex = 5;
-  kinetics::ProcessTable processes;
-  kinetics::clearProcessTable(processes);
+  vorn::solver::ProcessTable processes;
+  vorn::solver::clearProcessTable(processes);
   try {
-    kinetics::buildProcessTable(0, gas, runSpecies, again, processes);
-  } catch (const recordio::IoError&) {
+    vorn::solver::buildProcessTable(0, gas, runSpecies, again, processes);
+  } catch (const vorn::recordio::IoError&) {
   }
-  if (processes.count < 0 || processes.count > kinetics::kMaxProcesses) fuzz::fail("process count");
+  if (processes.count < 0 || processes.count > vorn::solver::kMaxProcesses) vorn::fuzz::fail("process count");
   return 0;
 }

@@ -1,5 +1,5 @@
-#include "tform4.h"
-#include "vorn_application.h"
+#include "setup/gui/tform4.h"
+#include "setup/gui/vorn_application.h"
 
 #include <clocale>
 

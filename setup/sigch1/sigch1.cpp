@@ -1,4 +1,4 @@
-#include "sigch1.h"
+#include "setup/sigch1/sigch1.h"
 
 // The cross-section viewer is not delivered with this system. This library only
 // gives Vornw32 the two entry points it binds at load time, so that the program

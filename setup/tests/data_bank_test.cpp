@@ -1,11 +1,11 @@
-#include "setup/data_bank.h"
+#include "setup/core/data_bank.h"
 
 #include <gtest/gtest.h>
 
-#include "fifo_unblocker.h"
-#include "test_support.h"
+#include "setup/tests/fifo_unblocker.h"
+#include "setup/tests/test_support.h"
 
-namespace setup {
+namespace vorn::setup {
 namespace {
 
 using test::endCardText;
@@ -322,4 +322,4 @@ TEST(CalculationModelTest, StartUpAndDefaults) {
 }
 
 }  // namespace
-}  // namespace setup
+}  // namespace vorn::setup

@@ -1,14 +1,14 @@
-#include "setup/execute.h"
+#include "setup/core/execute.h"
 
 #include <gtest/gtest.h>
 
 #include <future>
 
-#include "setup/mixture_page.h"
-#include "setup/summary_page.h"
-#include "test_support.h"
+#include "setup/core/mixture_page.h"
+#include "setup/core/summary_page.h"
+#include "setup/tests/test_support.h"
 
-namespace setup {
+namespace vorn::setup {
 namespace {
 
 using namespace std::chrono_literals;
@@ -89,4 +89,4 @@ TEST(ExecuteTest, NoToOverwriteStartsNothing) {
 }
 
 }  // namespace
-}  // namespace setup
+}  // namespace vorn::setup

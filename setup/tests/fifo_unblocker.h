@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-namespace setup::test {
+namespace vorn::setup::test {
 
 class FifoUnblocker {
  public:
@@ -60,4 +60,4 @@ class FifoUnblocker {
   std::thread m_thread;
 };
 
-}  // namespace setup::test
+}  // namespace vorn::setup::test

@@ -1,12 +1,12 @@
-#include "setup/mixture_page.h"
+#include "setup/core/mixture_page.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "setup/summary_list.h"
+#include "setup/core/summary_list.h"
 
-namespace setup {
+namespace vorn::setup {
 namespace {
 
 std::vector<std::pair<std::string, std::string>> cells(const SummaryList& list) {
@@ -196,4 +196,4 @@ TEST_F(MixturePageTest, CommitOutsideTheGasChangesNothing) {
 }
 
 }  // namespace
-}  // namespace setup
+}  // namespace vorn::setup

@@ -1,4 +1,4 @@
-#include "setup/numbers.h"
+#include "setup/core/numbers.h"
 
 #include <gtest/gtest.h>
 #include <locale.h>
@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "test_support.h"
+#include "setup/tests/test_support.h"
 
-namespace setup {
+namespace vorn::setup {
 namespace {
 
 TEST(TypedNumber, AcceptsSignDigitsSeparatorAndExponent) {
@@ -167,4 +167,4 @@ TEST(FileNumbers, IndependentOfTheProcessLocale) {
 }
 
 }  // namespace
-}  // namespace setup
+}  // namespace vorn::setup

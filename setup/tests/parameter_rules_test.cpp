@@ -1,10 +1,10 @@
-#include "setup/parameter_rules.h"
+#include "setup/core/parameter_rules.h"
 
 #include <gtest/gtest.h>
 
 #include "common/limits.h"
 
-namespace setup {
+namespace vorn::setup {
 namespace {
 
 CalculationModel defaults() {
@@ -190,8 +190,8 @@ TEST(ProgramGrid, TypingAndCommitsWithLimits) {
 
 // The message is a fixed text; the limits it names are the solver's grid limits.
 TEST(ProgramGrid, GridSizeMessageNamesTheSolverLimits) {
-  EXPECT_EQ("This value must be >= " + std::to_string(vorn::limits::kMinMeshIntervals) +
-                " and <= " + std::to_string(vorn::limits::kMaxMeshIntervals),
+  EXPECT_EQ("This value must be >= " + std::to_string(limits::kMinMeshIntervals) +
+                " and <= " + std::to_string(limits::kMaxMeshIntervals),
             kGridSizeLimit);
 }
 
@@ -212,4 +212,4 @@ TEST(ParameterGrids, CellTextsUseTheRegionalSeparator) {
 }
 
 }  // namespace
-}  // namespace setup
+}  // namespace vorn::setup

@@ -4,13 +4,13 @@
 
 #include <future>
 
-#include "setup/data_bank.h"
-#include "setup/execute.h"
-#include "setup/mixture_page.h"
-#include "setup/summary_page.h"
-#include "test_support.h"
+#include "setup/core/data_bank.h"
+#include "setup/core/execute.h"
+#include "setup/core/mixture_page.h"
+#include "setup/core/summary_page.h"
+#include "setup/tests/test_support.h"
 
-namespace setup {
+namespace vorn::setup {
 namespace {
 
 using namespace std::chrono_literals;
@@ -105,4 +105,4 @@ TEST(EndToEnd, RealSolverRunsOnTheWrittenInputFiles) {
 }
 
 }  // namespace
-}  // namespace setup
+}  // namespace vorn::setup

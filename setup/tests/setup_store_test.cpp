@@ -1,12 +1,12 @@
-#include "setup/setup_store.h"
+#include "setup/core/setup_store.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include "setup/mixture_page.h"
-#include "test_support.h"
+#include "setup/core/mixture_page.h"
+#include "setup/tests/test_support.h"
 
-namespace setup {
+namespace vorn::setup {
 namespace {
 
 using test::TempDir;
@@ -214,4 +214,4 @@ TEST(SetupStoreTest, UnopenableDatabaseThrowsAndLeavesTheModel) {
 }
 
 }  // namespace
-}  // namespace setup
+}  // namespace vorn::setup

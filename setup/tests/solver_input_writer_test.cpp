@@ -1,4 +1,4 @@
-#include "setup/solver_input_writer.h"
+#include "setup/core/solver_input_writer.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -7,12 +7,12 @@
 
 #include "common/card_layout.h"
 #include "common/param_file.h"
-#include "fifo_unblocker.h"
-#include "setup/mixture_page.h"
-#include "setup/numbers.h"
-#include "test_support.h"
+#include "setup/tests/fifo_unblocker.h"
+#include "setup/core/mixture_page.h"
+#include "setup/core/numbers.h"
+#include "setup/tests/test_support.h"
 
-namespace setup {
+namespace vorn::setup {
 namespace {
 
 using test::readFile;
@@ -145,7 +145,7 @@ TEST(SolverInputFiles, NothingSelectedGivesEmptyGroups) {
   std::ostringstream deck, tape;
   writeInputDeck(model, deck);  // no gas checked
   writeCrossSectionTape(model, tape);
-  std::string end = vorn::card::endCard() + "\r\n";
+  std::string end = card::endCard() + "\r\n";
   EXPECT_EQ(end + end + end, deck.str());
   EXPECT_EQ(end, tape.str());
 
@@ -160,7 +160,7 @@ TEST(SolverInputFiles, NothingSelectedGivesEmptyGroups) {
 TEST(SolverInputFiles, HiddenSpeciesZeroAmountAndFilesThatChanged) {
   TempDir dir;
   std::string bank = dir.path() + "/Gasfiles/";
-  std::string end = vorn::card::endCard();
+  std::string end = card::endCard();
   auto species = [](const std::string& name, const std::string& tail) {
     std::string line = name;
     line.resize(8, ' ');
@@ -188,7 +188,7 @@ TEST(SolverInputFiles, HiddenSpeciesZeroAmountAndFilesThatChanged) {
   EXPECT_EQ("ARv1     0.000E+00" + std::string(42, '.') + std::string(12, ' ') + "\r", lines[2]);
   EXPECT_EQ("X        9.000E+00" + std::string(54, '.') + "\r", lines[3]);
   EXPECT_EQ("EXTRA    9.000E+00" + std::string(10, '.') + std::string(44, ' ') + "\r", lines[4]);
-  EXPECT_EQ(vorn::card::endCard() + "\r\n", tape.str());
+  EXPECT_EQ(card::endCard() + "\r\n", tape.str());
 }
 
 TEST(SolverInputFiles, BankFilesThatAreNoRegularFilesAreSkipped) {
@@ -202,11 +202,11 @@ TEST(SolverInputFiles, BankFilesThatAreNoRegularFilesAreSkipped) {
   WriteResult result = writeSolverInputs(model, kNeverAsked);
   EXPECT_FALSE(unblocker.fired()) << "Execute waited on a FIFO";
   EXPECT_TRUE(result.startSolver);
-  const std::string end = vorn::card::endCard() + "\r\n";
+  const std::string end = card::endCard() + "\r\n";
   EXPECT_EQ(end, readFile(dir.path() + "/Cross.tmp"));
   std::vector<std::string> deck = splitLines(readFile(dir.path() + "/React.tmp"));
   ASSERT_EQ(5u, deck.size());  // end card, two reaction cards, end card, no species, end card
-  EXPECT_EQ(vorn::card::endCard() + "\r", deck[3]);
+  EXPECT_EQ(card::endCard() + "\r", deck[3]);
 
   std::filesystem::remove(bank + "Ar.crs");
   std::filesystem::create_symlink("/dev/null", bank + "Ar.crs");
@@ -414,4 +414,4 @@ TEST(OverwriteQuestion, FullDeviceIsReported) {
 }
 
 }  // namespace
-}  // namespace setup
+}  // namespace vorn::setup

@@ -1,4 +1,4 @@
-#include "setup/solver_launcher.h"
+#include "setup/core/solver_launcher.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -10,9 +10,9 @@
 #include <future>
 #include <thread>
 
-#include "test_support.h"
+#include "setup/tests/test_support.h"
 
-namespace setup {
+namespace vorn::setup {
 namespace {
 
 using namespace std::chrono_literals;
@@ -160,4 +160,4 @@ TEST(SolverLauncherTest, ChildOutlivesTheLauncher) {
 }
 
 }  // namespace
-}  // namespace setup
+}  // namespace vorn::setup

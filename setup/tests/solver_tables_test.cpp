@@ -1,14 +1,14 @@
-#include "setup/solver_tables.h"
+#include "setup/core/solver_tables.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "setup/execute.h"
-#include "setup/mixture_page.h"
-#include "test_support.h"
+#include "setup/core/execute.h"
+#include "setup/core/mixture_page.h"
+#include "setup/tests/test_support.h"
 
-namespace setup {
+namespace vorn::setup {
 namespace {
 
 using test::TempDir;
@@ -175,4 +175,4 @@ TEST(SolverTables, ExecuteRefusesAnEmptyOutputName) {
 }
 
 }  // namespace
-}  // namespace setup
+}  // namespace vorn::setup

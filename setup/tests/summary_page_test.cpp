@@ -1,10 +1,10 @@
-#include "setup/summary_page.h"
+#include "setup/core/summary_page.h"
 
 #include <gtest/gtest.h>
 
-#include "setup/output_naming.h"
+#include "setup/core/output_naming.h"
 
-namespace setup {
+namespace vorn::setup {
 namespace {
 
 CalculationModel defaults() {
@@ -198,4 +198,4 @@ TEST(OutputNaming, ItemsPickedOrChosenAfterATypedNameAreTakenAsTheyAre) {
 }
 
 }  // namespace
-}  // namespace setup
+}  // namespace vorn::setup

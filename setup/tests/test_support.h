@@ -7,10 +7,10 @@
 #include <sstream>
 #include <string>
 
-#include "setup/calculation_model.h"
-#include "setup/data_bank.h"
+#include "setup/core/calculation_model.h"
+#include "setup/core/data_bank.h"
 
-namespace setup::test {
+namespace vorn::setup::test {
 
 // A fresh folder below the system's temporary folder, removed with its content.
 class TempDir {
@@ -60,4 +60,4 @@ inline CalculationModel loadedTestBank(const std::string& progDir) {
   return model;
 }
 
-}  // namespace setup::test
+}  // namespace vorn::setup::test

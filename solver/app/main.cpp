@@ -12,9 +12,9 @@
 #include <iostream>
 #include <new>
 
-#include "recordio/recordio.h"
-#include "src/folder_lock.h"
-#include "src/run_driver.h"
+#include "solver/recordio/recordio.h"
+#include "solver/src/folder_lock.h"
+#include "solver/src/run_driver.h"
 
 namespace {
 
@@ -38,9 +38,9 @@ int main() {
   std::signal(SIGPIPE, SIG_IGN);
   try {
     const std::filesystem::path folder = std::filesystem::current_path();
-    const kinetics::FolderLock lock(folder);
-    kinetics::DirectoryRunFiles files(folder);
-    const kinetics::RunOutcome outcome = kinetics::runSolver(files);
+    const vorn::solver::FolderLock lock(folder);
+    vorn::solver::DirectoryRunFiles files(folder);
+    const vorn::solver::RunOutcome outcome = vorn::solver::runSolver(files);
     for (const std::string& name : outcome.inputsKept) {
       std::cerr << name << " is not deleted: it is no longer the file this run read" << std::endl;
     }
@@ -50,7 +50,7 @@ int main() {
       return kNoCaseComputed;
     }
     return 0;
-  } catch (const recordio::IoError& error) {
+  } catch (const vorn::recordio::IoError& error) {
     return terminate(error.what());
   } catch (const std::bad_alloc&) {
     return terminate("memory ran out");

@@ -15,21 +15,21 @@
 #include <string>
 #include <vector>
 
-#include "recordio/recordio.h"
-#include "src/case_setup.h"
-#include "src/cross_section.h"
-#include "src/deck.h"
-#include "src/distribution_solver.h"
-#include "src/reactions.h"
-#include "src/run_data.h"
+#include "solver/recordio/recordio.h"
+#include "solver/src/case_setup.h"
+#include "solver/src/cross_section.h"
+#include "solver/src/deck.h"
+#include "solver/src/distribution_solver.h"
+#include "solver/src/reactions.h"
+#include "solver/src/run_data.h"
 #include "common/card_layout.h"
-#include "src/solve_case.h"
-#include "src/gas_composition.h"
-#include "src/tape_update.h"
+#include "solver/src/solve_case.h"
+#include "solver/src/gas_composition.h"
+#include "solver/src/tape_update.h"
 
 namespace {
 
-using namespace kinetics;
+using namespace vorn::solver;
 using Clock = std::chrono::steady_clock;
 
 
@@ -44,7 +44,7 @@ std::string padded(std::string text, std::size_t width) {
   return text;
 }
 
-void writeBlock(recordio::RecordUnit& tape, const std::string& text,
+void writeBlock(vorn::recordio::RecordUnit& tape, const std::string& text,
                 const std::vector<double>& energies, const std::vector<double>& sigmas) {
   tape.write(padded(text, 54) + "1.000  0bench   " + " 1");
   tape.write("synthetic benchmark data");
@@ -101,8 +101,8 @@ Figures run(const Load& load) {
     params.energyRangeList[k] = std::min(900.0, load.rangeScale * (15.0 + 0.15 * td));
   }
 
-  recordio::RecordUnit deck("deck");
-  recordio::RecordUnit cross("tape");
+  vorn::recordio::RecordUnit deck("deck");
+  vorn::recordio::RecordUnit cross("tape");
   deck.write(vorn::card::endCard());
   std::vector<std::string> species = {padded("BG", 8) + field(1.0) + field(0.0) + field(28.0)};
   writeBlock(cross, "BG + E ^ BG + E", {0.0, 1.0, 2.0, 5.0, 10.0, 100.0, 1000.0},
@@ -133,10 +133,10 @@ Figures run(const Load& load) {
   deck.rewind();
   cross.rewind();
 
-  recordio::MemorySink listing;
-  recordio::RecordUnit group("group");
-  recordio::RecordUnit keys("keys");
-  recordio::RecordUnit working("working tape");
+  vorn::recordio::MemorySink listing;
+  vorn::recordio::RecordUnit group("group");
+  vorn::recordio::RecordUnit keys("keys");
+  vorn::recordio::RecordUnit working("working tape");
   SpeciesTable table;
   GasComposition gas;
   ProcessTable processes;

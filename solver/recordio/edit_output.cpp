@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "recordio/recordio.h"
+#include "solver/recordio/recordio.h"
 
-namespace recordio {
+namespace vorn::recordio {
 namespace {
 
 std::string stars(int w) { return std::string(static_cast<std::size_t>(std::max(w, 0)), '*'); }
@@ -149,4 +149,4 @@ std::string listDirected(double value) {
   return blankThen(scientific.substr(0, e) + "E" + (exponent < 0 ? "-" : "+") + magnitude);
 }
 
-}  // namespace recordio
+}  // namespace vorn::recordio

@@ -3,9 +3,9 @@
 #include <charconv>
 #include <string>
 
-#include "recordio/format_items.h"
+#include "solver/recordio/format_items.h"
 
-namespace recordio {
+namespace vorn::recordio {
 namespace {
 
 // Blanks inside a numeric field are not significant; an all-blank field is 0.
@@ -93,7 +93,7 @@ using Kind = Item::Kind;
 
 class FieldReader {
  public:
-  explicit FieldReader(std::string_view record) : record_(record) {}
+  explicit FieldReader(std::string_view record) : m_record(record) {}
 
   void run(const std::vector<Item>& items) {
     for (const Item& item : items) {
@@ -101,30 +101,30 @@ class FieldReader {
     }
   }
 
-  std::vector<Value> take() { return std::move(values_); }
+  std::vector<Value> take() { return std::move(m_values); }
 
  private:
   void runOne(const Item& item) {
     switch (item.kind) {
       case Kind::Skip:
-        position_ += static_cast<std::size_t>(item.width);
+        m_position += static_cast<std::size_t>(item.width);
         return;
       case Kind::Tab:
-        position_ = static_cast<std::size_t>(item.width - 1);
+        m_position = static_cast<std::size_t>(item.width - 1);
         return;
       case Kind::Group:
         run(item.items);
         return;
       case Kind::Integer:
-        values_.emplace_back(readInteger(field(item.width)));
+        m_values.emplace_back(readInteger(field(item.width)));
         return;
       case Kind::Fixed:
       case Kind::Exponent:
-        values_.emplace_back(readReal(field(item.width), item.decimals));
+        m_values.emplace_back(readReal(field(item.width), item.decimals));
         return;
       case Kind::Alpha:
         if (item.width < 0) throw FormatError("an A field for reading needs a width");
-        values_.emplace_back(field(item.width));
+        m_values.emplace_back(field(item.width));
         return;
       default:
         throw FormatError("text and / cannot be read from a record");
@@ -134,24 +134,24 @@ class FieldReader {
   // The next w columns; a short record is padded with blanks.
   std::string field(int w) {
     std::string text(static_cast<std::size_t>(w), ' ');
-    if (position_ < record_.size()) {
-      std::string_view available = record_.substr(position_, static_cast<std::size_t>(w));
+    if (m_position < m_record.size()) {
+      std::string_view available = m_record.substr(m_position, static_cast<std::size_t>(w));
       text.replace(0, available.size(), available);
     }
-    position_ += static_cast<std::size_t>(w);
+    m_position += static_cast<std::size_t>(w);
     return text;
   }
 
-  std::string_view record_;
-  std::size_t position_ = 0;
-  std::vector<Value> values_;
+  std::string_view m_record;
+  std::size_t m_position = 0;
+  std::vector<Value> m_values;
 };
 
 }  // namespace
 
 std::vector<Value> readFields(std::string_view record, const Format& format) {
   FieldReader reader(record);
-  reader.run(format.items_);
+  reader.run(format.m_items);
   return reader.take();
 }
 
@@ -159,4 +159,4 @@ std::vector<Value> readFields(std::string_view record, std::string_view format) 
   return readFields(record, Format(format));
 }
 
-}  // namespace recordio
+}  // namespace vorn::recordio

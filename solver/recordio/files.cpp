@@ -10,9 +10,9 @@
 #include <cstring>
 #include <new>
 
-#include "recordio/recordio.h"
+#include "solver/recordio/recordio.h"
 
-namespace recordio {
+namespace vorn::recordio {
 namespace {
 
 std::string kindOf(mode_t mode) {
@@ -75,14 +75,14 @@ class StopSignalsHeld {
     sigemptyset(&stops);
     sigaddset(&stops, SIGINT);
     sigaddset(&stops, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stops, &previous_);
+    pthread_sigmask(SIG_BLOCK, &stops, &m_previous);
   }
-  ~StopSignalsHeld() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+  ~StopSignalsHeld() { pthread_sigmask(SIG_SETMASK, &m_previous, nullptr); }
   StopSignalsHeld(const StopSignalsHeld&) = delete;
   StopSignalsHeld& operator=(const StopSignalsHeld&) = delete;
 
  private:
-  sigset_t previous_;
+  sigset_t m_previous;
 };
 
 }  // namespace
@@ -93,64 +93,64 @@ std::string nonRegularKind(const std::filesystem::path& path) {
   return kindOf(info.st_mode);
 }
 
-FileSink::FileSink(const std::filesystem::path& path) : name_(path.string()) {
+FileSink::FileSink(const std::filesystem::path& path) : m_name(path.string()) {
   if (std::string kind = nonRegularKind(path); !kind.empty()) {
-    throw IoError(notRegular(name_, kind));
+    throw IoError(notRegular(m_name, kind));
   }
   // Should a FIFO appear under the name after the check above, the open fails
   // or returns at once instead of waiting for a reader.
-  descriptor_ = openRegular(path, O_WRONLY | O_CREAT | O_TRUNC, "cannot create the file");
-  buffer_.reserve(kBufferSize);
+  m_descriptor = openRegular(path, O_WRONLY | O_CREAT | O_TRUNC, "cannot create the file");
+  m_buffer.reserve(kBufferSize);
 }
 
 FileSink::~FileSink() {
-  if (descriptor_ < 0) return;
+  if (m_descriptor < 0) return;
   try {
     writeOut();
   } catch (const IoError&) {
     // The run already ends on a failure; the first one is the one reported.
   }
-  ::close(descriptor_);
+  ::close(m_descriptor);
 }
 
 void FileSink::put(std::string_view record) {
-  if (descriptor_ < 0) throw IoError(name_ + ": write after close");
-  if (buffer_.size() + record.size() + 2 > kBufferSize) writeOut();
+  if (m_descriptor < 0) throw IoError(m_name + ": write after close");
+  if (m_buffer.size() + record.size() + 2 > kBufferSize) writeOut();
   // An empty record may have no data pointer at all.
-  if (!record.empty()) buffer_.append(record.data(), record.size());
-  buffer_.append("\r\n");
+  if (!record.empty()) m_buffer.append(record.data(), record.size());
+  m_buffer.append("\r\n");
 }
 
 void FileSink::flush() {
-  if (descriptor_ >= 0) writeOut();
+  if (m_descriptor >= 0) writeOut();
 }
 
 void FileSink::close() {
-  if (descriptor_ < 0) return;
+  if (m_descriptor < 0) return;
   writeOut();
-  int status = ::close(descriptor_);
-  descriptor_ = -1;
-  if (status != 0) throw IoError(name_ + ": cannot close (" + systemError() + ")");
+  int status = ::close(m_descriptor);
+  m_descriptor = -1;
+  if (status != 0) throw IoError(m_name + ": cannot close (" + systemError() + ")");
 }
 
 // What reached the file leaves the buffer, also when a later write fails, so a
 // second attempt (the destructor's) does not write it twice.
 void FileSink::writeOut() {
-  if (buffer_.empty()) return;
+  if (m_buffer.empty()) return;
   const StopSignalsHeld held;
   std::size_t done = 0;
-  while (done < buffer_.size()) {
-    ssize_t n = ::write(descriptor_, buffer_.data() + done, buffer_.size() - done);
+  while (done < m_buffer.size()) {
+    ssize_t n = ::write(m_descriptor, m_buffer.data() + done, m_buffer.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       if (n == 0) errno = EIO;
       const std::string reason = systemError();
-      buffer_.erase(0, done);
-      throw IoError(name_ + ": cannot write (" + reason + ")");
+      m_buffer.erase(0, done);
+      throw IoError(m_name + ": cannot write (" + reason + ")");
     }
     done += static_cast<std::size_t>(n);
   }
-  buffer_.clear();
+  m_buffer.clear();
 }
 
 std::optional<FileIdentity> identityOf(const std::filesystem::path& path) {
@@ -184,4 +184,4 @@ std::filesystem::path findCaseInsensitive(const std::filesystem::path& directory
   return vorn::findFileIgnoringCase(directory, name);
 }
 
-}  // namespace recordio
+}  // namespace vorn::recordio

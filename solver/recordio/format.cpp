@@ -2,18 +2,18 @@
 #include <cctype>
 #include <string>
 
-#include "recordio/format_items.h"
+#include "solver/recordio/format_items.h"
 
-namespace recordio {
+namespace vorn::recordio {
 namespace {
 
 class FormatParser {
  public:
-  explicit FormatParser(std::string_view text) : text_(text) {}
+  explicit FormatParser(std::string_view text) : m_text(text) {}
 
   std::vector<Format::Item> parseAll() {
     std::vector<Format::Item> items = parseList();
-    if (pos_ < text_.size()) fail("unexpected ')'");
+    if (m_pos < m_text.size()) fail("unexpected ')'");
     return items;
   }
 
@@ -22,17 +22,17 @@ class FormatParser {
   using Kind = Item::Kind;
 
   [[noreturn]] void fail(const std::string& problem) const {
-    throw FormatError("format \"" + std::string(text_) + "\" at position " +
-                      std::to_string(pos_ + 1) + ": " + problem);
+    throw FormatError("format \"" + std::string(m_text) + "\" at position " +
+                      std::to_string(m_pos + 1) + ": " + problem);
   }
 
   void skipBlanks() {
-    while (pos_ < text_.size() && text_[pos_] == ' ') ++pos_;
+    while (m_pos < m_text.size() && m_text[m_pos] == ' ') ++m_pos;
   }
 
   char peek() {
     skipBlanks();
-    return pos_ < text_.size() ? static_cast<char>(std::toupper(static_cast<unsigned char>(text_[pos_])))
+    return m_pos < m_text.size() ? static_cast<char>(std::toupper(static_cast<unsigned char>(m_text[m_pos])))
                                : '\0';
   }
 
@@ -41,10 +41,10 @@ class FormatParser {
   int number() {
     if (!atDigit()) fail("number expected");
     int value = 0;
-    while (pos_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[pos_]))) {
-      value = value * 10 + (text_[pos_] - '0');
+    while (m_pos < m_text.size() && std::isdigit(static_cast<unsigned char>(m_text[m_pos]))) {
+      value = value * 10 + (m_text[m_pos] - '0');
       if (value > 100000) fail("number too large");
-      ++pos_;
+      ++m_pos;
     }
     return value;
   }
@@ -56,7 +56,7 @@ class FormatParser {
       char c = peek();
       if (c == '\0' || c == ')') return items;
       if (c == ',') {
-        ++pos_;
+        ++m_pos;
         continue;
       }
       items.push_back(parseItem());
@@ -68,80 +68,80 @@ class FormatParser {
     Item item;
     if (c == '\'' || c == '"') {
       item.kind = Kind::Text;
-      item.text = quoted(text_[pos_]);
+      item.text = quoted(m_text[m_pos]);
       return item;
     }
     if (c == '/') {
-      ++pos_;
+      ++m_pos;
       item.kind = Kind::Slash;
       return item;
     }
     if (c == '%') {  // %Fw.d: the value times 100
-      ++pos_;
+      ++m_pos;
       if (peek() != 'F') fail("F expected after %");
-      ++pos_;
+      ++m_pos;
       return valueField(Kind::Fixed, 1, 2);
     }
     if (c == 'T') {
-      ++pos_;
+      ++m_pos;
       item.kind = Kind::Tab;
       item.width = number();
       if (item.width < 1) fail("column must be at least 1");
       return item;
     }
     if (c == 'S') {  // SEw.d is 1PEw.d
-      ++pos_;
+      ++m_pos;
       if (peek() != 'E') fail("E expected after S");
-      ++pos_;
+      ++m_pos;
       return valueField(Kind::Exponent, 1, 1);
     }
     bool negative = false;
     if (c == '-' || c == '+') {
       negative = c == '-';
-      ++pos_;
+      ++m_pos;
     }
     int count = 1;
     bool counted = atDigit();
     if (counted) count = number();
     c = peek();
     if (c == 'P') {
-      ++pos_;
+      ++m_pos;
       if (!counted) fail("scale factor without a number");
       int scale = negative ? -count : count;
-      if (peek() == ',') ++pos_;
+      if (peek() == ',') ++m_pos;
       int repeat = atDigit() ? number() : 1;
       char d = peek();
       if (d != 'F' && d != 'E') fail("F or E expected after a scale factor");
-      ++pos_;
+      ++m_pos;
       return valueField(d == 'F' ? Kind::Fixed : Kind::Exponent, repeat, scale);
     }
     if (negative) fail("sign only allowed on a scale factor");
     if (counted && count < 1) fail("repeat count must be at least 1");
     switch (c) {
       case 'X':
-        ++pos_;
+        ++m_pos;
         item.kind = Kind::Skip;
         item.width = count;
         return item;
       case '(':
-        ++pos_;
+        ++m_pos;
         item.kind = Kind::Group;
         item.repeat = count;
         item.items = parseList();
         if (peek() != ')') fail("')' expected");
-        ++pos_;
+        ++m_pos;
         return item;
       case 'I':
-        ++pos_;
+        ++m_pos;
         return valueField(Kind::Integer, count, 0);
       case 'F':
-        ++pos_;
+        ++m_pos;
         return valueField(Kind::Fixed, count, 0);
       case 'E':
-        ++pos_;
+        ++m_pos;
         return valueField(Kind::Exponent, count, 0);
       case 'A':
-        ++pos_;
+        ++m_pos;
         item.kind = Kind::Alpha;
         item.repeat = count;
         item.width = atDigit() ? number() : -1;
@@ -161,7 +161,7 @@ class FormatParser {
     if (item.width < 1) fail("field width must be at least 1");
     if (kind != Kind::Integer) {
       if (peek() != '.') fail("'.' expected");
-      ++pos_;
+      ++m_pos;
       item.decimals = number();
       if (item.decimals > 60) fail("too many decimals");
     }
@@ -170,14 +170,14 @@ class FormatParser {
 
   std::string quoted(char quote) {
     std::string result;
-    ++pos_;
+    ++m_pos;
     while (true) {
-      if (pos_ >= text_.size()) fail("text not closed");
-      char c = text_[pos_++];
+      if (m_pos >= m_text.size()) fail("text not closed");
+      char c = m_text[m_pos++];
       if (c == quote) {
-        if (pos_ < text_.size() && text_[pos_] == quote) {
+        if (m_pos < m_text.size() && m_text[m_pos] == quote) {
           result += quote;
-          ++pos_;
+          ++m_pos;
           continue;
         }
         return result;
@@ -186,17 +186,17 @@ class FormatParser {
     }
   }
 
-  std::string_view text_;
-  std::size_t pos_ = 0;
+  std::string_view m_text;
+  std::size_t m_pos = 0;
 };
 
 }  // namespace
 
 Format::Format(std::string_view description) {
-  items_ = FormatParser(description).parseAll();
+  m_items = FormatParser(description).parseAll();
   // Values left at the end of the format reuse it from its last top-level group.
-  for (std::size_t i = 0; i < items_.size(); ++i) {
-    if (items_[i].kind == Item::Kind::Group) reversionStart_ = static_cast<std::ptrdiff_t>(i);
+  for (std::size_t i = 0; i < m_items.size(); ++i) {
+    if (m_items[i].kind == Item::Kind::Group) m_reversionStart = static_cast<std::ptrdiff_t>(i);
   }
 }
 
@@ -206,4 +206,4 @@ Format& Format::operator=(const Format&) = default;
 Format::Format(Format&&) noexcept = default;
 Format& Format::operator=(Format&&) noexcept = default;
 
-}  // namespace recordio
+}  // namespace vorn::recordio

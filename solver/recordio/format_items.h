@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "recordio/recordio.h"
+#include "solver/recordio/recordio.h"
 
-namespace recordio {
+namespace vorn::recordio {
 
 struct Format::Item {
   enum class Kind { Text, Skip, Tab, Slash, Integer, Fixed, Exponent, Alpha, Group };
@@ -26,4 +26,4 @@ struct Format::Item {
   }
 };
 
-}  // namespace recordio
+}  // namespace vorn::recordio

@@ -2,9 +2,9 @@
 #include <cmath>
 #include <string>
 
-#include "recordio/format_items.h"
+#include "solver/recordio/format_items.h"
 
-namespace recordio {
+namespace vorn::recordio {
 namespace {
 
 using Item = Format::Item;
@@ -12,7 +12,7 @@ using Kind = Item::Kind;
 
 class RecordWriter {
  public:
-  explicit RecordWriter(std::span<const Value> values) : values_(values) {}
+  explicit RecordWriter(std::span<const Value> values) : m_values(values) {}
 
   // Runs the items; false once a value field finds no value left.
   bool run(const std::vector<Item>& items, std::size_t first = 0) {
@@ -25,17 +25,17 @@ class RecordWriter {
     return true;
   }
 
-  bool valuesLeft() const { return next_ < values_.size(); }
-  std::size_t consumed() const { return next_; }
+  bool valuesLeft() const { return m_next < m_values.size(); }
+  std::size_t consumed() const { return m_next; }
 
   void endRecord() {
-    if (position_ > line_.size()) line_.resize(position_, ' ');
-    records_.push_back(std::move(line_));
-    line_.clear();
-    position_ = 0;
+    if (m_position > m_line.size()) m_line.resize(m_position, ' ');
+    m_records.push_back(std::move(m_line));
+    m_line.clear();
+    m_position = 0;
   }
 
-  std::vector<std::string> take() { return std::move(records_); }
+  std::vector<std::string> take() { return std::move(m_records); }
 
  private:
   bool runOne(const Item& item) {
@@ -44,10 +44,10 @@ class RecordWriter {
         put(item.text);
         return true;
       case Kind::Skip:
-        position_ += static_cast<std::size_t>(item.width);
+        m_position += static_cast<std::size_t>(item.width);
         return true;
       case Kind::Tab:
-        position_ = static_cast<std::size_t>(item.width - 1);
+        m_position = static_cast<std::size_t>(item.width - 1);
         return true;
       case Kind::Slash:
         endRecord();
@@ -56,7 +56,7 @@ class RecordWriter {
         return run(item.items);
       default:
         if (!valuesLeft()) return false;
-        put(edit(item, values_[next_++]));
+        put(edit(item, m_values[m_next++]));
         return true;
     }
   }
@@ -91,27 +91,27 @@ class RecordWriter {
 
   // Writes at the current position, over what a move back left there.
   void put(const std::string& text) {
-    if (position_ > line_.size()) line_.resize(position_, ' ');
-    line_.replace(position_, std::min(text.size(), line_.size() - position_), text);
-    position_ += text.size();
+    if (m_position > m_line.size()) m_line.resize(m_position, ' ');
+    m_line.replace(m_position, std::min(text.size(), m_line.size() - m_position), text);
+    m_position += text.size();
   }
 
-  std::span<const Value> values_;
-  std::size_t next_ = 0;
-  std::vector<std::string> records_;
-  std::string line_;
-  std::size_t position_ = 0;
+  std::span<const Value> m_values;
+  std::size_t m_next = 0;
+  std::vector<std::string> m_records;
+  std::string m_line;
+  std::size_t m_position = 0;
 };
 
 }  // namespace
 
 std::vector<std::string> formatRecords(const Format& format, std::span<const Value> values) {
   RecordWriter writer(values);
-  bool complete = writer.run(format.items_);
+  bool complete = writer.run(format.m_items);
   while (complete && writer.valuesLeft()) {
     std::size_t before = writer.consumed();
     writer.endRecord();
-    complete = writer.run(format.items_, static_cast<std::size_t>(format.reversionStart_));
+    complete = writer.run(format.m_items, static_cast<std::size_t>(format.m_reversionStart));
     if (complete && writer.consumed() == before) {
       throw FormatError("values left over for a format without value fields");
     }
@@ -124,4 +124,4 @@ std::vector<std::string> formatRecords(std::string_view format, std::initializer
   return formatRecords(Format(format), std::span<const Value>(values.begin(), values.size()));
 }
 
-}  // namespace recordio
+}  // namespace vorn::recordio

@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "recordio/recordio.h"
+#include "solver/recordio/recordio.h"
 
-namespace recordio {
+namespace vorn::recordio {
 namespace {
 
 constexpr std::size_t kQuotedLength = 80;
@@ -42,4 +42,4 @@ std::string quoted(std::string_view text) {
   return result;
 }
 
-}  // namespace recordio
+}  // namespace vorn::recordio

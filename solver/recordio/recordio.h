@@ -19,7 +19,7 @@
 
 #include "common/file_lookup.h"
 
-namespace recordio {
+namespace vorn::recordio {
 
 // A failure of the record I/O: a missing input file, an output file that cannot
 // be created, a field that cannot be converted, or the end of a file inside a
@@ -87,8 +87,8 @@ class Format {
  private:
   friend std::vector<std::string> formatRecords(const Format&, std::span<const Value>);
   friend std::vector<Value> readFields(std::string_view, const Format&);
-  std::vector<Item> items_;
-  std::ptrdiff_t reversionStart_ = 0;
+  std::vector<Item> m_items;
+  std::ptrdiff_t m_reversionStart = 0;
 };
 
 // Formats the values under the format. Returns the records it produces, without
@@ -180,9 +180,9 @@ class FileSink : public RecordSink {
  private:
   void writeOut();
 
-  std::string name_;
-  int descriptor_ = -1;
-  std::string buffer_;
+  std::string m_name;
+  int m_descriptor = -1;
+  std::string m_buffer;
 };
 
 // What kind of file `path` names, for messages: "a FIFO", "a directory",
@@ -246,11 +246,11 @@ class RecordUnit {
   // The unit an input file of these bytes gives; each record's origin is its line.
   static RecordUnit fromText(std::string name, std::string_view text);
 
-  const std::string& name() const { return name_; }
-  bool atEnd() const { return position_ >= records_.size(); }
+  const std::string& name() const { return m_name; }
+  bool atEnd() const { return m_position >= m_records.size(); }
   // Number of records read or written since the last rewind (1-based number of
   // the record read last).
-  std::size_t position() const { return position_; }
+  std::size_t position() const { return m_position; }
   // Origin of record `number` (1-based; the record read or written last when 0).
   const RecordOrigin& origin(std::size_t number = 0) const;
   // For messages: "React.tmp, line 6" when record `number` (as for origin) came
@@ -262,18 +262,18 @@ class RecordUnit {
   // and the end of the unit throw IoError naming the file and line.
   std::vector<Value> read(const Format& format);
   void write(std::string record, RecordOrigin origin = {});
-  void rewind() { position_ = 0; }
+  void rewind() { m_position = 0; }
   void backspace() {
-    if (position_ > 0) --position_;
+    if (m_position > 0) --m_position;
   }
-  std::size_t size() const { return records_.size(); }
-  const std::vector<std::string>& records() const { return records_; }
+  std::size_t size() const { return m_records.size(); }
+  const std::vector<std::string>& records() const { return m_records; }
 
  private:
-  std::string name_;
-  std::vector<std::string> records_;
-  std::vector<RecordOrigin> origins_;
-  std::size_t position_ = 0;
+  std::string m_name;
+  std::vector<std::string> m_records;
+  std::vector<RecordOrigin> m_origins;
+  std::size_t m_position = 0;
 };
 
 // List-directed input over the records of a unit: values separated by blanks,
@@ -281,18 +281,18 @@ class RecordUnit {
 // the next read starts at the following record.
 class ListReader {
  public:
-  explicit ListReader(RecordUnit& unit) : unit_(unit) {}
+  explicit ListReader(RecordUnit& unit) : m_unit(unit) {}
   // Reads the items of one list-directed read. Each type in `kinds` says what
   // the item is: 'i' integer, 'r' real. Throws IoError when a value cannot be
   // converted or the unit ends first.
   std::vector<Value> read(std::string_view kinds);
   // Record number (1-based, as RecordUnit::where takes it) of item `index` of
   // the last read.
-  std::size_t recordOf(std::size_t index) const { return records_.at(index); }
+  std::size_t recordOf(std::size_t index) const { return m_records.at(index); }
 
  private:
-  RecordUnit& unit_;
-  std::vector<std::size_t> records_;
+  RecordUnit& m_unit;
+  std::vector<std::size_t> m_records;
 };
 
 // Whether two file names are equal without regard to (ASCII) case.
@@ -303,4 +303,4 @@ using vorn::sameNameIgnoringCase;
 std::filesystem::path findCaseInsensitive(const std::filesystem::path& directory,
                                           std::string_view name);
 
-}  // namespace recordio
+}  // namespace vorn::recordio

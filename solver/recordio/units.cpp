@@ -1,7 +1,7 @@
 // Record units held in memory and list-directed input over them.
-#include "recordio/recordio.h"
+#include "solver/recordio/recordio.h"
 
-namespace recordio {
+namespace vorn::recordio {
 
 namespace {
 
@@ -25,11 +25,11 @@ std::string describe(const RecordOrigin& origin) {
   return *origin.file + ", line " + std::to_string(origin.line);
 }
 
-RecordUnit::RecordUnit(std::string name) : name_(std::move(name)) {}
+RecordUnit::RecordUnit(std::string name) : m_name(std::move(name)) {}
 
 RecordUnit RecordUnit::fromText(std::string name, std::string_view text) {
   RecordUnit unit(std::move(name));
-  auto file = std::make_shared<const std::string>(unit.name_);
+  auto file = std::make_shared<const std::string>(unit.m_name);
   // Lines end with CR LF or LF; a last line without a line end is a record too.
   std::size_t start = 0;
   while (start < text.size()) {
@@ -37,8 +37,8 @@ RecordUnit RecordUnit::fromText(std::string name, std::string_view text) {
     if (end == std::string_view::npos) end = text.size();
     std::size_t length = end - start;
     if (length > 0 && text[start + length - 1] == '\r') --length;
-    unit.records_.emplace_back(text.substr(start, length));
-    unit.origins_.push_back({file, unit.records_.size()});
+    unit.m_records.emplace_back(text.substr(start, length));
+    unit.m_origins.push_back({file, unit.m_records.size()});
     start = end + 1;
   }
   return unit;
@@ -46,20 +46,20 @@ RecordUnit RecordUnit::fromText(std::string name, std::string_view text) {
 
 const RecordOrigin& RecordUnit::origin(std::size_t number) const {
   static const RecordOrigin none;
-  if (number == 0) number = position_;
-  return number >= 1 && number <= origins_.size() ? origins_[number - 1] : none;
+  if (number == 0) number = m_position;
+  return number >= 1 && number <= m_origins.size() ? m_origins[number - 1] : none;
 }
 
 std::string RecordUnit::where(std::size_t number) const {
-  if (number == 0) number = position_;
+  if (number == 0) number = m_position;
   const RecordOrigin& from = origin(number);
   if (from.known()) return describe(from);
-  return name_ + ", record " + std::to_string(number);
+  return m_name + ", record " + std::to_string(number);
 }
 
 const std::string& RecordUnit::read() {
   if (atEnd()) throw IoError(endOfFile(*this, "a read"));
-  return records_[position_++];
+  return m_records[m_position++];
 }
 
 std::vector<Value> RecordUnit::read(const Format& format) {
@@ -72,22 +72,22 @@ std::vector<Value> RecordUnit::read(const Format& format) {
 }
 
 void RecordUnit::write(std::string record, RecordOrigin origin) {
-  records_.resize(position_);
-  origins_.resize(position_);
-  records_.push_back(std::move(record));
-  origins_.push_back(std::move(origin));
-  ++position_;
+  m_records.resize(m_position);
+  m_origins.resize(m_position);
+  m_records.push_back(std::move(record));
+  m_origins.push_back(std::move(origin));
+  ++m_position;
 }
 
 std::vector<Value> ListReader::read(std::string_view kinds) {
   std::vector<Value> values;
   values.reserve(kinds.size());
-  records_.clear();
+  m_records.clear();
   while (values.size() < kinds.size()) {
-    if (unit_.atEnd()) {
-      throw IoError(endOfFile(unit_, "a read of " + std::to_string(kinds.size()) + " values"));
+    if (m_unit.atEnd()) {
+      throw IoError(endOfFile(m_unit, "a read of " + std::to_string(kinds.size()) + " values"));
     }
-    const std::string& record = unit_.read();
+    const std::string& record = m_unit.read();
     std::size_t i = 0;
     while (i < record.size() && values.size() < kinds.size()) {
       char c = record[i];
@@ -105,13 +105,13 @@ std::vector<Value> ListReader::read(std::string_view kinds) {
           values.emplace_back(readReal(token, 0));
         }
       } catch (const IoError& error) {
-        throw IoError(unit_.where() + ": " + error.what());
+        throw IoError(m_unit.where() + ": " + error.what());
       }
-      records_.push_back(unit_.position());
+      m_records.push_back(m_unit.position());
       i = end;
     }
   }
   return values;
 }
 
-}  // namespace recordio
+}  // namespace vorn::recordio

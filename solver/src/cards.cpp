@@ -1,6 +1,6 @@
-#include "src/cards.h"
+#include "solver/src/cards.h"
 
-namespace kinetics {
+namespace vorn::solver {
 
 bool Card::blankUpTo(std::size_t columns) const {
   return data.find_first_not_of(' ') >= columns;
@@ -8,13 +8,13 @@ bool Card::blankUpTo(std::size_t columns) const {
 
 namespace {
 
-constexpr vorn::card::Blanks kCodeBlanks = vorn::card::Blanks::SpacesTabsReturns;
+constexpr card::Blanks kCodeBlanks = card::Blanks::SpacesTabsReturns;
 
 // The card as a record of an A field and an I field: the record read refuses a
 // code that is not an integer with its conversion message, naming the line.
 const recordio::Format& cardFormat() {
-  static const recordio::Format format("A" + std::to_string(vorn::card::kDataColumns) + ",I" +
-                                       std::to_string(vorn::card::kCodeColumns));
+  static const recordio::Format format("A" + std::to_string(card::kDataColumns) + ",I" +
+                                       std::to_string(card::kCodeColumns));
   return format;
 }
 
@@ -25,8 +25,8 @@ Card readCard(recordio::RecordUnit& unit) {
   const std::string& record = unit.records()[unit.position() - 1];
   Card card;
   card.data = std::get<std::string>(fields[0]);
-  card.code = vorn::card::readCode(record, kCodeBlanks).value;
-  card.codeLost = vorn::card::lacksCode(record, kCodeBlanks);
+  card.code = card::readCode(record, kCodeBlanks).value;
+  card.codeLost = card::lacksCode(record, kCodeBlanks);
   card.origin = unit.origin();
   return card;
 }
@@ -69,7 +69,7 @@ std::string padded(std::string_view text, std::size_t width) {
 
 void writeCard(recordio::RecordUnit& unit, std::string_view data, int code,
                recordio::RecordOrigin origin) {
-  unit.write(vorn::card::image(data, code), std::move(origin));
+  unit.write(card::image(data, code), std::move(origin));
 }
 
 void copyRecord(recordio::RecordUnit& source, recordio::RecordUnit& target) {
@@ -77,4 +77,4 @@ void copyRecord(recordio::RecordUnit& source, recordio::RecordUnit& target) {
   target.write(record, source.origin());
 }
 
-}  // namespace kinetics
+}  // namespace vorn::solver

@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "common/card_layout.h"
-#include "recordio/recordio.h"
+#include "solver/recordio/recordio.h"
 
-namespace kinetics {
+namespace vorn::solver {
 
 struct Card {
   std::string data;  // exactly 70 characters (a short line is padded with blanks)
@@ -20,7 +20,7 @@ struct Card {
   bool codeLost = false;
   recordio::RecordOrigin origin;  // the input line the card came from
 
-  bool endsGroup() const { return vorn::card::endsGroup(code); }
+  bool endsGroup() const { return card::endsGroup(code); }
   // Whether the first `columns` data columns are all blank.
   bool blankUpTo(std::size_t columns) const;
   bool lacksCode() const { return codeLost; }
@@ -60,4 +60,4 @@ std::string padded(std::string_view text, std::size_t width);
 // and a shorter one is padded to 8 here so that the field shows it left-aligned.
 inline std::string padded8(std::string_view name) { return padded(name, 8); }
 
-}  // namespace kinetics
+}  // namespace vorn::solver

@@ -1,9 +1,9 @@
-#include "src/case_results.h"
+#include "solver/src/case_results.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace kinetics {
+namespace vorn::solver {
 
 namespace {
 
@@ -51,4 +51,4 @@ void storeCaseResults(int caseNumber, const RunParameters& params,
     c.currentPerElectron = solution.currentPerElectron;
 }
 
-}  // namespace kinetics
+}  // namespace vorn::solver

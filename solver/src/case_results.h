@@ -6,9 +6,9 @@
 #include <array>
 #include <vector>
 
-#include "src/run_data.h"
+#include "solver/src/run_data.h"
 
-namespace kinetics {
+namespace vorn::solver {
 
 // Rates below this are stored (and written) as this value.
 inline constexpr double kRateFloor = 1e-30;
@@ -52,4 +52,4 @@ void storeCaseResults(int caseNumber, const RunParameters& params,
                       const GasComposition& composition, const ProcessTable& processes,
                       const CaseSolution& solution, CaseResults& results);
 
-}  // namespace kinetics
+}  // namespace vorn::solver

@@ -1,14 +1,14 @@
-#include "src/case_setup.h"
+#include "solver/src/case_setup.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "src/physical_constants.h"
-#include "src/reactions.h"
+#include "solver/src/physical_constants.h"
+#include "solver/src/reactions.h"
 
-namespace kinetics {
+namespace vorn::solver {
 
 long long momentumTransferKey(int speciesIndex, int electronIndex) {
   const long long x = speciesIndex;
@@ -22,30 +22,30 @@ namespace {
 // counted in 8-character words, five to a line.
 class WarningList {
  public:
-  explicit WarningList(double energyRange) : range_(recordio::formatF(energyRange, 4, 1)) {}
+  explicit WarningList(double energyRange) : m_range(recordio::formatF(energyRange, 4, 1)) {}
 
   void addProcess(const std::string& processName, const CrossSectionFlags& flags) {
-    if (closed_ || words() > 230) return;
-    lines_.push_back(std::string(40, ' '));
-    lines_.push_back(header(processName));
+    if (m_closed || words() > 230) return;
+    m_lines.push_back(std::string(40, ' '));
+    m_lines.push_back(header(processName));
     addFlagLines(flags);
     closeWhenFull();
   }
 
   void addComponent(const std::string& componentName, const CrossSectionFlags& flags,
                     bool doesNotSpan, bool massMissing) {
-    if (closed_ || words() > 220) return;
-    lines_.push_back(header(
+    if (m_closed || words() > 220) return;
+    m_lines.push_back(header(
         ("MOMENTUM TRANSFER FOR " + padTo(componentName, 8) + std::string(10, ' ')).substr(0, 32)));
     addFlagLines(flags);
-    if (doesNotSpan) lines_.push_back("CROSS SECTION DOES NOT SPAN (0," + range_ + ") EV.");
-    if (massMissing) lines_.push_back("THE MASS ENTERED FOR THIS SPECIES  = 0  ");
+    if (doesNotSpan) m_lines.push_back("CROSS SECTION DOES NOT SPAN (0," + m_range + ") EV.");
+    if (massMissing) m_lines.push_back("THE MASS ENTERED FOR THIS SPECIES  = 0  ");
     closeWhenFull();
   }
 
   // The warning page, when there is anything to warn about.
   void writePage(recordio::RecordSink& listing) const {
-    if (lines_.empty()) return;
+    if (m_lines.empty()) return;
     listing.put("1");
     listing.put(std::string(30, ' ') + "WARNING--");
     listing.put("");
@@ -56,7 +56,7 @@ class WarningList {
     listing.put("");
     listing.put(std::string(8, ' ') + std::string(60, '-'));
     listing.put("");
-    for (const std::string& line : lines_) listing.put(std::string(20, ' ') + line);
+    for (const std::string& line : m_lines) listing.put(std::string(20, ' ') + line);
   }
 
  private:
@@ -66,30 +66,30 @@ class WarningList {
     return result;
   }
 
-  int words() const { return static_cast<int>(lines_.size()) * 5; }
+  int words() const { return static_cast<int>(m_lines.size()) * 5; }
 
   std::string header(const std::string& name) {
-    ++number_;
-    return recordio::formatI(number_, 2) + ")  " + padTo(name, 32) + "   ";
+    ++m_number;
+    return recordio::formatI(m_number, 2) + ")  " + padTo(name, 32) + "   ";
   }
 
   void addFlagLines(const CrossSectionFlags& flags) {
-    if (flags.noData) lines_.push_back("      NO E-CROSS SECTION DATA WAS FOUND.");
-    if (flags.zeroRange) lines_.push_back("      SIGMA=0 IN THE RANGE  [0," + range_ + "] EV.");
-    if (flags.dataError) lines_.push_back("  ERRORS OCCURRED IN CROSS SECTION DATA.");
+    if (flags.noData) m_lines.push_back("      NO E-CROSS SECTION DATA WAS FOUND.");
+    if (flags.zeroRange) m_lines.push_back("      SIGMA=0 IN THE RANGE  [0," + m_range + "] EV.");
+    if (flags.dataError) m_lines.push_back("  ERRORS OCCURRED IN CROSS SECTION DATA.");
   }
 
   void closeWhenFull() {
     if (words() < 225) return;
-    lines_.push_back(std::string(40, ' '));
-    lines_.push_back(std::string("NO FURTHER WARNING DIAGNOSTICS ") + "WILL BE ISSUED.");
-    closed_ = true;
+    m_lines.push_back(std::string(40, ' '));
+    m_lines.push_back(std::string("NO FURTHER WARNING DIAGNOSTICS ") + "WILL BE ISSUED.");
+    m_closed = true;
   }
 
-  std::string range_;
-  std::vector<std::string> lines_;
-  int number_ = 0;
-  bool closed_ = false;
+  std::string m_range;
+  std::vector<std::string> m_lines;
+  int m_number = 0;
+  bool m_closed = false;
 };
 
 void writeFatalMessage(recordio::RecordSink& listing) {
@@ -222,4 +222,4 @@ bool setUpCase(const RunParameters& params, const GasComposition& gas, SpeciesTa
   return true;
 }
 
-}  // namespace kinetics
+}  // namespace vorn::solver

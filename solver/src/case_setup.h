@@ -4,11 +4,11 @@
 // and the fatal zero momentum-transfer message in the listing.
 #pragma once
 
-#include "recordio/recordio.h"
-#include "src/cross_section.h"
-#include "src/run_data.h"
+#include "solver/recordio/recordio.h"
+#include "solver/src/cross_section.h"
+#include "solver/src/run_data.h"
 
-namespace kinetics {
+namespace vorn::solver {
 
 // Sets up case `caseNumber` (1-based; its energy range is
 // params.energyRangeList[caseNumber]) into `grid`:
@@ -34,4 +34,4 @@ bool setUpCase(const RunParameters& params, const GasComposition& gas, SpeciesTa
 // The momentum-transfer key pair of a gas component X: X + E(-) on both sides.
 long long momentumTransferKey(int speciesIndex, int electronIndex);
 
-}  // namespace kinetics
+}  // namespace vorn::solver

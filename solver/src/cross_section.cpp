@@ -1,12 +1,12 @@
-#include "src/cross_section.h"
+#include "solver/src/cross_section.h"
 
 #include <algorithm>
 
-#include "src/cards.h"
-#include "src/physical_constants.h"
-#include "src/run_data.h"
+#include "solver/src/cards.h"
+#include "solver/src/physical_constants.h"
+#include "solver/src/run_data.h"
 
-namespace kinetics {
+namespace vorn::solver {
 
 int bracketIndex(double x, const double* X, int n, int hint) {
   int g = std::clamp(hint, 1, std::max(n, 1));
@@ -68,38 +68,38 @@ constexpr int kValuesPerCard = 7;
 
 const CrossSectionTape::Block* CrossSectionTape::block(std::size_t index,
                                                        const ReactionKeyFunction& keysOf) {
-  if (index == 0 && blocks_.empty() && !endReached_) unit_.rewind();
-  while (index >= blocks_.size() && !endReached_) {
-    expectHeaderCard(unit_);
-    const std::vector<recordio::Value> header = unit_.read(headerFormat());
+  if (index == 0 && m_blocks.empty() && !m_endReached) m_unit.rewind();
+  while (index >= m_blocks.size() && !m_endReached) {
+    expectHeaderCard(m_unit);
+    const std::vector<recordio::Value> header = m_unit.read(headerFormat());
     if (std::get<long long>(header[4]) < 1) {
-      endReached_ = true;
+      m_endReached = true;
       break;
     }
     Block next;
     next.text = std::get<std::string>(header[0]);
-    next.origin = unit_.origin();
+    next.origin = m_unit.origin();
     next.unitFactor = std::get<double>(header[1]);
     if (next.unitFactor == 0.0) next.unitFactor = 1.0;
-    expectBlockCard(unit_, next.origin);
-    unit_.read();  // reference card
+    expectBlockCard(m_unit, next.origin);
+    m_unit.read();  // reference card
     for (;;) {
-      expectBlockCard(unit_, next.origin);
-      const std::vector<recordio::Value> energies = unit_.read(dataFormat());
+      expectBlockCard(m_unit, next.origin);
+      const std::vector<recordio::Value> energies = m_unit.read(dataFormat());
       double sum = 0.0;
       for (const recordio::Value& v : energies) sum += std::get<double>(v);
       if (sum == 0.0) break;  // blank card: end of the block
-      expectBlockCard(unit_, next.origin);
-      const std::vector<recordio::Value> sigmas = unit_.read(dataFormat());
+      expectBlockCard(m_unit, next.origin);
+      const std::vector<recordio::Value> sigmas = m_unit.read(dataFormat());
       for (int j = 0; j < kValuesPerCard; ++j) {
         next.energies.push_back(std::get<double>(energies[j]));
         next.sigmas.push_back(std::get<double>(sigmas[j]));
       }
     }
-    blocks_.push_back(std::move(next));
+    m_blocks.push_back(std::move(next));
   }
-  if (index >= blocks_.size()) return nullptr;
-  Block& found = blocks_[index];
+  if (index >= m_blocks.size()) return nullptr;
+  Block& found = m_blocks[index];
   if (!found.keysKnown) {
     found.keys = recordio::atOrigin(found.origin, [&] { return keysOf(found.text); });
     found.keysKnown = true;
@@ -206,4 +206,4 @@ CrossSectionFlags readCrossSection(CrossSectionTape& tape, const ReactionKeyFunc
   return flags;
 }
 
-}  // namespace kinetics
+}  // namespace vorn::solver

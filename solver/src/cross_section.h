@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "recordio/recordio.h"
+#include "solver/recordio/recordio.h"
 
-namespace kinetics {
+namespace vorn::solver {
 
 // First index g in 1..n with x <= X[g] (n when x exceeds every X), the bracket the
 // interpolation uses. `hint` is where the search starts; any hint gives the index
@@ -50,7 +50,7 @@ using ReactionKeyFunction = std::function<ReactionKeys(std::string_view text)>;
 // "*unit" must outlive this object and must not change while it is in use.
 class CrossSectionTape {
  public:
-  explicit CrossSectionTape(recordio::RecordUnit& unit) : unit_(unit) {}
+  explicit CrossSectionTape(recordio::RecordUnit& unit) : m_unit(unit) {}
 
   struct Block {
     std::string text;         // columns 1-54 of the header
@@ -68,9 +68,9 @@ class CrossSectionTape {
   const Block* block(std::size_t index, const ReactionKeyFunction& keysOf);
 
  private:
-  recordio::RecordUnit& unit_;
-  std::vector<Block> blocks_;
-  bool endReached_ = false;
+  recordio::RecordUnit& m_unit;
+  std::vector<Block> m_blocks;
+  bool m_endReached = false;
 };
 
 // Reading conditions of one cross-section search.
@@ -98,4 +98,4 @@ CrossSectionFlags readCrossSection(CrossSectionTape& tape, const ReactionKeyFunc
                                    int meshPoints, int order, std::vector<double>& sigmaOut,
                                    double& tableEmax, CrossSectionScratch& scratch);
 
-}  // namespace kinetics
+}  // namespace vorn::solver

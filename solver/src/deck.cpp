@@ -1,8 +1,8 @@
-#include "src/deck.h"
+#include "solver/src/deck.h"
 
-#include "src/cards.h"
+#include "solver/src/cards.h"
 
-namespace kinetics {
+namespace vorn::solver {
 
 void copyInputDeck(recordio::RecordUnit& deck, recordio::RecordUnit& deckGroup) {
   deckGroup.rewind();
@@ -24,4 +24,4 @@ void expectDeckEnd(recordio::RecordUnit& deck) {
   }
 }
 
-}  // namespace kinetics
+}  // namespace vorn::solver

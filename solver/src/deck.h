@@ -3,9 +3,9 @@
 // itself: each takes its group from the deck-group unit.
 #pragma once
 
-#include "recordio/recordio.h"
+#include "solver/recordio/recordio.h"
 
-namespace kinetics {
+namespace vorn::solver {
 
 // Copies the next group of `deck` (cards up to and including the first with a
 // code below 1) to `deckGroup`, which is rewound before and after. The deck stays
@@ -19,4 +19,4 @@ void copyInputDeck(recordio::RecordUnit& deck, recordio::RecordUnit& deckGroup);
 // throws recordio::IoError naming it.
 void expectDeckEnd(recordio::RecordUnit& deck);
 
-}  // namespace kinetics
+}  // namespace vorn::solver

@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "src/run_data.h"
+#include "solver/src/run_data.h"
 
-namespace kinetics {
+namespace vorn::solver {
 
 // Inputs of the operator that stay fixed for the case.
 struct OperatorInputs {
@@ -39,12 +39,12 @@ class DistributionSolver {
   // and inelastic-power sums. Results are written into `out`.
   void ratePass(CaseSolution& out);
 
-  bool negativeFlag() const { return negative_; }
-  double meanEnergy() const { return meanEnergy_; }
-  double kTe() const { return kTe_; }
-  double eePowerSum() const { return eePowerSum_; }
+  bool negativeFlag() const { return m_negative; }
+  double meanEnergy() const { return m_meanEnergy; }
+  double kTe() const { return m_kTe; }
+  double eePowerSum() const { return m_eePowerSum; }
   // Ionisation frequency of the last rate pass (feeds the gain at point 2).
-  void setIonisationFrequency(double nu) { ionisation_ = nu; }
+  void setIonisationFrequency(double nu) { m_ionisation = nu; }
 
  private:
   struct Process {
@@ -62,31 +62,31 @@ class DistributionSolver {
 
   void computeGains();
 
-  int points_ = 0;
-  int pairs_ = 0;
-  double step_ = 0.0;
-  OperatorInputs inputs_;
-  CaseGrid& grid_;
-  std::vector<Process> processes_;
+  int m_points = 0;
+  int m_pairs = 0;
+  double m_step = 0.0;
+  OperatorInputs m_inputs;
+  CaseGrid& m_grid;
+  std::vector<Process> m_processes;
 
-  std::vector<double> sqrtU_;
-  std::vector<double> halfStepPower_;             // x_i^1.5 at x_i = DE/2 + (i-1) DE
-  std::vector<double> diffusion_;                 // D_j
-  std::vector<double> drift_;                     // H_j
-  std::vector<double> loss_;                      // L_i
-  std::vector<double> lower_, diagonal_, upper_;  // A_i, B_i, C_i
-  std::vector<double> gainTarget_, gainProduct_, gain_;
-  std::vector<double> p_, q_, x_;
-  std::vector<double> denominator_, upperRatio_;  // elimination of the rows without e-e terms
-  bool hasSuperelastic_ = false;
+  std::vector<double> m_sqrtU;
+  std::vector<double> m_halfStepPower;             // x_i^1.5 at x_i = DE/2 + (i-1) DE
+  std::vector<double> m_diffusion;                 // D_j
+  std::vector<double> m_drift;                     // H_j
+  std::vector<double> m_loss;                      // L_i
+  std::vector<double> m_lower, m_diagonal, m_upper;  // A_i, B_i, C_i
+  std::vector<double> m_gainTarget, m_gainProduct, m_gain;
+  std::vector<double> m_p, m_q, m_x;
+  std::vector<double> m_denominator, m_upperRatio;  // elimination of the rows without e-e terms
+  bool m_hasSuperelastic = false;
 
-  double ionisation_ = 0.0;
-  bool negative_ = false;
-  double meanEnergy_ = 0.0;
-  double kTe_ = 0.0;
-  double integralOfF_ = 0.0;  // integral of f with step 1, for the e-e terms
-  double eePowerSum_ = 0.0;
-  double eeCoefficient_ = 0.0;
+  double m_ionisation = 0.0;
+  bool m_negative = false;
+  double m_meanEnergy = 0.0;
+  double m_kTe = 0.0;
+  double m_integralOfF = 0.0;  // integral of f with step 1, for the e-e terms
+  double m_eePowerSum = 0.0;
+  double m_eeCoefficient = 0.0;
 };
 
 // Threshold shift in grid steps, truncated toward zero; values beyond the grid
@@ -94,4 +94,4 @@ class DistributionSolver {
 // with the exact value).
 int thresholdShift(double threshold, double step, int points);
 
-}  // namespace kinetics
+}  // namespace vorn::solver

@@ -1,4 +1,4 @@
-#include "src/folder_lock.h"
+#include "solver/src/folder_lock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -6,9 +6,9 @@
 
 #include <cerrno>
 
-#include "recordio/recordio.h"
+#include "solver/recordio/recordio.h"
 
-namespace kinetics {
+namespace vorn::solver {
 
 FolderLock::FolderLock(const std::filesystem::path& folder) {
   // A folder the run may use but not list (no read permission) cannot be
@@ -20,7 +20,7 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
     status = ::flock(descriptor, LOCK_EX | LOCK_NB);
   } while (status != 0 && errno == EINTR);
   if (status == 0) {
-    descriptor_ = descriptor;
+    m_descriptor = descriptor;
     return;
   }
   const int error = errno;
@@ -33,7 +33,7 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
 }
 
 FolderLock::~FolderLock() {
-  if (descriptor_ >= 0) ::close(descriptor_);
+  if (m_descriptor >= 0) ::close(m_descriptor);
 }
 
-}  // namespace kinetics
+}  // namespace vorn::solver

@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-namespace kinetics {
+namespace vorn::solver {
 
 class FolderLock {
  public:
@@ -21,10 +21,10 @@ class FolderLock {
   FolderLock& operator=(const FolderLock&) = delete;
 
   // Whether the lock is held (false where the file system cannot lock).
-  bool held() const { return descriptor_ >= 0; }
+  bool held() const { return m_descriptor >= 0; }
 
  private:
-  int descriptor_ = -1;
+  int m_descriptor = -1;
 };
 
-}  // namespace kinetics
+}  // namespace vorn::solver

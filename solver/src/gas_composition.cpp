@@ -1,14 +1,14 @@
-#include "src/gas_composition.h"
+#include "solver/src/gas_composition.h"
 
 #include <cstdio>
 #include <vector>
 
 #include "common/card_layout.h"
 #include "common/reaction_text.h"
-#include "src/cards.h"
-#include "src/physical_constants.h"
+#include "solver/src/cards.h"
+#include "solver/src/physical_constants.h"
 
-namespace kinetics {
+namespace vorn::solver {
 namespace {
 
 // Single-precision constants of the original, widened to double.
@@ -52,12 +52,12 @@ void checkCardValues(const recordio::RecordUnit& deckGroup, const std::string& n
 void readCards(recordio::RecordUnit& deckGroup, RunParameters& params, SpeciesTable& species,
                std::vector<std::string>& cardLine) {
   // The species card: name, amount, energy and mass, the rest of the data skipped, code.
-  static_assert(vorn::card::kSpeciesNameColumns == 8 && vorn::card::kSpeciesFieldColumns == 10 &&
-                8 + 3 * 10 + 32 == vorn::card::kDataColumns && vorn::card::kCodeColumns == 2);
+  static_assert(card::kSpeciesNameColumns == 8 && card::kSpeciesFieldColumns == 10 &&
+                8 + 3 * 10 + 32 == card::kDataColumns && card::kCodeColumns == 2);
   static const recordio::Format speciesCard("A8,3E10.3,32X,I2");
   while (true) {
     std::vector<recordio::Value> f = deckGroup.read(speciesCard);
-    if (vorn::card::endsGroup(static_cast<int>(std::get<long long>(f[4])))) return;
+    if (card::endsGroup(static_cast<int>(std::get<long long>(f[4])))) return;
     const std::string& name = std::get<std::string>(f[0]);
     double amount = std::get<double>(f[1]);
     double energy = std::get<double>(f[2]);
@@ -196,4 +196,4 @@ std::vector<int> listedComponents(const GasComposition& gas) {
   return listed;
 }
 
-}  // namespace kinetics
+}  // namespace vorn::solver

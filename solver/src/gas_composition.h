@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "recordio/recordio.h"
-#include "src/run_data.h"
+#include "solver/recordio/recordio.h"
+#include "solver/src/run_data.h"
 
-namespace kinetics {
+namespace vorn::solver {
 
 // Reads the species cards from `deckGroup` (until a code below 1) into the
 // cleared `species` table; picks up to 15 gas components; fixes the gas density
@@ -27,4 +27,4 @@ void readSpeciesGroup(recordio::RecordUnit& deckGroup, RunParameters& params,
 // least 1e-5 (in single precision), in component order.
 std::vector<int> listedComponents(const GasComposition& gas);
 
-}  // namespace kinetics
+}  // namespace vorn::solver

@@ -1,14 +1,14 @@
-#include "src/graph_file.h"
+#include "solver/src/graph_file.h"
 
 #include <array>
 #include <initializer_list>
 #include <string>
 
 #include "common/graph_file_layout.h"
-#include "src/cards.h"
-#include "src/gas_composition.h"
+#include "solver/src/cards.h"
+#include "solver/src/gas_composition.h"
 
-namespace kinetics {
+namespace vorn::solver {
 
 namespace {
 
@@ -176,4 +176,4 @@ void writeCaseTableAndTrailer(const RunParameters& params, const ProcessTable& p
         putBalanceLine(sink, {params.energyRangeList[k], at(k).balanceAccuracy, at(k).eeShare});
 }
 
-}  // namespace kinetics
+}  // namespace vorn::solver

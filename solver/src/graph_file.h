@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "recordio/recordio.h"
-#include "src/case_results.h"
-#include "src/run_data.h"
+#include "solver/recordio/recordio.h"
+#include "solver/src/case_results.h"
+#include "solver/src/run_data.h"
 
-namespace kinetics {
+namespace vorn::solver {
 
 // Distribution values below this are written (and kept) as this value.
 inline constexpr double kDistributionFloor = 1e-50;
@@ -37,4 +37,4 @@ void writeCaseTableAndTrailer(const RunParameters& params, const ProcessTable& p
                               int caseCount, CaseResults& results,
                               recordio::RecordSink& sink);
 
-}  // namespace kinetics
+}  // namespace vorn::solver

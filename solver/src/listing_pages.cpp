@@ -1,15 +1,15 @@
-#include "src/listing_pages.h"
+#include "solver/src/listing_pages.h"
 
 #include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
-#include "src/cards.h"  // padded, padded8
-#include "src/page_records.h"
-#include "src/plasma_parameters.h"
+#include "solver/src/cards.h"  // padded, padded8
+#include "solver/src/page_records.h"
+#include "solver/src/plasma_parameters.h"
 
-namespace kinetics {
+namespace vorn::solver {
 
 namespace {
 
@@ -523,4 +523,4 @@ void writeCasePages(const CasePageInput& in, RecordSink& sink) {
     if (flags[5]) writeKineticsPage(in, sink);
 }
 
-}  // namespace kinetics
+}  // namespace vorn::solver

@@ -7,10 +7,10 @@
 // there too). Each function takes the case's plain data and writes its records.
 #pragma once
 
-#include "recordio/recordio.h"
-#include "src/run_data.h"
+#include "solver/recordio/recordio.h"
+#include "solver/src/run_data.h"
 
-namespace kinetics {
+namespace vorn::solver {
 
 // Everything a page needs about one case. `caseNumber` is the 1-based position
 // of the case in the run order (selects Eo and the energy range of the case).
@@ -45,4 +45,4 @@ void writeIonisationLine(const CasePageInput& in, recordio::RecordSink& sink);
 void writeGasLineWithTemperature(const CasePageInput& in, recordio::RecordSink& sink);
 void writePowerBalance(const CasePageInput& in, recordio::RecordSink& sink);
 
-}  // namespace kinetics
+}  // namespace vorn::solver

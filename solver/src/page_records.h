@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "recordio/recordio.h"
+#include "solver/recordio/recordio.h"
 
-namespace kinetics::page_records {
+namespace vorn::solver::page_records {
 
 inline void put(recordio::RecordSink& sink, const std::string& format,
                 std::initializer_list<recordio::Value> values = {}) {
@@ -28,4 +28,4 @@ inline std::string repeated(char c, int n) {
     return literal;
 }
 
-}  // namespace kinetics::page_records
+}  // namespace vorn::solver::page_records

@@ -1,4 +1,4 @@
-#include "src/params.h"
+#include "solver/src/params.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -9,7 +9,7 @@
 #include "common/limits.h"
 #include "common/param_file.h"
 
-namespace kinetics {
+namespace vorn::solver {
 namespace {
 
 namespace pf = vorn::param_file;
@@ -85,7 +85,7 @@ void readRunParameters(recordio::RecordUnit& parameterFile, RunParameters& param
 
   // The two names take a line each, after the line the numbers end on.
   auto nameLine = [&] {
-    return withoutTrailingBlanks(parameterFile.read().substr(0, vorn::limits::kMaxOutputNameBytes));
+    return withoutTrailingBlanks(parameterFile.read().substr(0, limits::kMaxOutputNameBytes));
   };
   params.graphFileName = nameLine();
   params.graphFileNameWhere = parameterFile.where();
@@ -201,4 +201,4 @@ int caseCount(const RunParameters& params) {
   return count;
 }
 
-}  // namespace kinetics
+}  // namespace vorn::solver

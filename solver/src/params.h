@@ -3,10 +3,10 @@
 // made into the list of cases, clamps and derived values.
 #pragma once
 
-#include "recordio/recordio.h"
-#include "src/run_data.h"
+#include "solver/recordio/recordio.h"
+#include "solver/src/run_data.h"
 
-namespace kinetics {
+namespace vorn::solver {
 
 // Sets the defaults and reads the whole file. A value that cannot be read as
 // its item's type, or a file that ends early, throws recordio::IoError; so does
@@ -29,4 +29,4 @@ void deriveRunValues(RunParameters& params);
 // a grid step of 0), at most 21.
 int caseCount(const RunParameters& params);
 
-}  // namespace kinetics
+}  // namespace vorn::solver

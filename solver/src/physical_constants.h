@@ -3,7 +3,7 @@
 // never recomputed from more precise physical constants.
 #pragma once
 
-namespace kinetics {
+namespace vorn::solver {
 
 // Rate coefficient (cm3/s) = this * integral of u sigma(u) f(u) du (u in eV).
 inline constexpr double kVelocityConstant = 58663965.04536881;
@@ -30,4 +30,4 @@ inline constexpr double kStartThreshold = 0.009999999776482582;
 // Smallest component share in the listing composition, relative to the sum.
 inline constexpr double kListingShareCut = 9.999999747378752e-05;
 
-}  // namespace kinetics
+}  // namespace vorn::solver

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace kinetics {
+namespace vorn::solver {
 
 struct PlasmaParameters {
     double pressureTorr = 0.0;
@@ -24,4 +24,4 @@ struct PlasmaParameters {
 PlasmaParameters plasmaParameters(double gasDensity, double gasTemperature,
                                   double electronDensity, double fieldStrength);
 
-}  // namespace kinetics
+}  // namespace vorn::solver

@@ -1,9 +1,9 @@
-#include "src/reactions.h"
+#include "solver/src/reactions.h"
 
-#include "src/cards.h"
+#include "solver/src/cards.h"
 #include "common/reaction_text.h"
 
-namespace kinetics {
+namespace vorn::solver {
 namespace {
 
 int findOrAddSpecies(const std::string& name, SpeciesTable& species) {
@@ -50,7 +50,7 @@ ParsedReaction parseReaction(std::string_view text, SpeciesTable& species) {
 
 void clearProcessTable(ProcessTable& processes) {
   processes = ProcessTable{};
-  for (std::string& slot : processes.deckCards) slot.assign(vorn::card::kDataColumns, ' ');
+  for (std::string& slot : processes.deckCards) slot.assign(card::kDataColumns, ' ');
 }
 
 int readReactionCards(recordio::RecordUnit& deckGroup, ProcessTable& processes) {
@@ -175,4 +175,4 @@ void buildProcessTable(int cardsStored, const GasComposition& gas, SpeciesTable&
   processes.name[kept + 1] = padded("MOMENTUM TRANSFER COLLISIONS", kProcessNameLength);
 }
 
-}  // namespace kinetics
+}  // namespace vorn::solver

@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "recordio/recordio.h"
-#include "src/run_data.h"
+#include "solver/recordio/recordio.h"
+#include "solver/src/run_data.h"
 #include "common/reaction_text.h"
 
-namespace kinetics {
+namespace vorn::solver {
 
 inline constexpr int kSlotsPerSide = vorn::reaction_text::kSlotsPerSide;
 inline constexpr std::size_t kReactionTextLength = vorn::reaction_text::kParsedColumns;
@@ -58,4 +58,4 @@ int readReactionCards(recordio::RecordUnit& deckGroup, ProcessTable& processes);
 void buildProcessTable(int cardsStored, const GasComposition& gas, SpeciesTable& species,
                        recordio::RecordUnit& workingTape, ProcessTable& processes);
 
-}  // namespace kinetics
+}  // namespace vorn::solver

@@ -1,1 +1,1 @@
-#include "src/run_data.h"
+#include "solver/src/run_data.h"

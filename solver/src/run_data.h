@@ -8,20 +8,19 @@
 #include <string>
 #include <vector>
 
-#include "recordio/recordio.h"
+#include "solver/recordio/recordio.h"
 #include "common/field_mode.h"
 #include "common/limits.h"
-#include "src/plasma_parameters.h"
+#include "solver/src/plasma_parameters.h"
 
-namespace kinetics {
+namespace vorn::solver {
 
 // The sizes of the tables below, by the names the solver gives them.
-using vorn::limits::kMaxComponents;
-using vorn::limits::kMaxFieldValues;
-using vorn::limits::kMaxMeshIntervals;
-using vorn::limits::kMaxProcesses;
-using vorn::limits::kMaxSpecies;
-using vorn::FieldMode;
+using limits::kMaxComponents;
+using limits::kMaxFieldValues;
+using limits::kMaxMeshIntervals;
+using limits::kMaxProcesses;
+using limits::kMaxSpecies;
 inline constexpr int kGridDimension = kMaxMeshIntervals + 1;
 
 // Values read from the parameter file, with defaults, clamps and derived values.
@@ -175,4 +174,4 @@ struct CaseSolution {
   std::array<double, kMaxComponents + 1> pickedFraction{};
 };
 
-}  // namespace kinetics
+}  // namespace vorn::solver

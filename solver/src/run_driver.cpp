@@ -1,20 +1,20 @@
-#include "src/run_driver.h"
+#include "solver/src/run_driver.h"
 
 #include <new>
 
-#include "src/case_results.h"
-#include "src/case_setup.h"
-#include "src/deck.h"
-#include "src/graph_file.h"
-#include "src/listing_pages.h"
-#include "src/params.h"
-#include "src/reactions.h"
-#include "src/solve_case.h"
-#include "src/gas_composition.h"
-#include "src/summary_tables.h"
-#include "src/tape_update.h"
+#include "solver/src/case_results.h"
+#include "solver/src/case_setup.h"
+#include "solver/src/deck.h"
+#include "solver/src/graph_file.h"
+#include "solver/src/listing_pages.h"
+#include "solver/src/params.h"
+#include "solver/src/reactions.h"
+#include "solver/src/solve_case.h"
+#include "solver/src/gas_composition.h"
+#include "solver/src/summary_tables.h"
+#include "solver/src/tape_update.h"
 
-namespace kinetics {
+namespace vorn::solver {
 namespace {
 
 // What the input stages leave for the cases.
@@ -176,4 +176,4 @@ RunOutcome runSolver(RunFiles& files) {
   return outcome;
 }
 
-}  // namespace kinetics
+}  // namespace vorn::solver

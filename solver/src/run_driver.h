@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "src/run_files.h"
+#include "solver/src/run_files.h"
 
-namespace kinetics {
+namespace vorn::solver {
 
 // How a run ended that did not fail.
 struct RunOutcome {
@@ -43,4 +43,4 @@ struct RunOutcome {
 // cases. Deletes only the files it read.
 RunOutcome runSolver(RunFiles& files);
 
-}  // namespace kinetics
+}  // namespace vorn::solver

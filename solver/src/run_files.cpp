@@ -1,4 +1,4 @@
-#include "src/run_files.h"
+#include "solver/src/run_files.h"
 
 #include <unistd.h>
 
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-namespace kinetics {
+namespace vorn::solver {
 namespace {
 
 namespace fs = std::filesystem;
@@ -66,15 +66,15 @@ void checkCreatable(const OutputName& output, const fs::path& path) {
 }  // namespace
 
 recordio::RecordUnit DirectoryRunFiles::openInput(std::string_view name) {
-  InputRead input{recordio::findCaseInsensitive(directory_, name), {}};
+  InputRead input{recordio::findCaseInsensitive(m_directory, name), {}};
   recordio::RecordUnit unit = recordio::RecordUnit::openExisting(input.path, &input.identity);
-  read_.insert_or_assign(std::string(name), std::move(input));
+  m_read.insert_or_assign(std::string(name), std::move(input));
   return unit;
 }
 
 bool DirectoryRunFiles::deleteInput(std::string_view name) {
-  const auto input = read_.find(name);
-  if (input == read_.end()) return false;
+  const auto input = m_read.find(name);
+  if (input == m_read.end()) return false;
   const fs::path& path = input->second.path;
   const std::optional<recordio::FileIdentity> now = recordio::identityOf(path);
   if (!now) return true;  // gone already: nothing of it is kept
@@ -87,13 +87,13 @@ bool DirectoryRunFiles::deleteInput(std::string_view name) {
 
 fs::path DirectoryRunFiles::outputPath(const std::string& name) const {
   fs::path path(name);
-  return path.is_relative() ? directory_ / path : path;
+  return path.is_relative() ? m_directory / path : path;
 }
 
 void DirectoryRunFiles::checkOutputs(const OutputName& graph, const OutputName& listing) {
   std::vector<fs::path> inputs;
   for (std::string_view input : {kTapeFileName, kDeckFileName, kParameterFileName}) {
-    inputs.push_back(recordio::findCaseInsensitive(directory_, input));
+    inputs.push_back(recordio::findCaseInsensitive(m_directory, input));
   }
   for (const OutputName* output : {&graph, &listing}) {
     const fs::path path = outputPath(output->name);
@@ -119,4 +119,4 @@ std::unique_ptr<recordio::RecordSink> DirectoryRunFiles::createOutput(const std:
   return std::make_unique<recordio::FileSink>(outputPath(name));
 }
 
-}  // namespace kinetics
+}  // namespace vorn::solver

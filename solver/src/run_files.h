@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "recordio/recordio.h"
+#include "solver/recordio/recordio.h"
 
-namespace kinetics {
+namespace vorn::solver {
 
 inline constexpr std::string_view kTapeFileName = "Cross.tmp";
 inline constexpr std::string_view kDeckFileName = "React.tmp";
@@ -52,7 +52,7 @@ class RunFiles {
 // exist and are one file.
 class DirectoryRunFiles : public RunFiles {
  public:
-  explicit DirectoryRunFiles(std::filesystem::path directory) : directory_(std::move(directory)) {}
+  explicit DirectoryRunFiles(std::filesystem::path directory) : m_directory(std::move(directory)) {}
   recordio::RecordUnit openInput(std::string_view name) override;
   bool deleteInput(std::string_view name) override;
   void checkOutputs(const OutputName& graph, const OutputName& listing) override;
@@ -65,8 +65,8 @@ class DirectoryRunFiles : public RunFiles {
     recordio::FileIdentity identity;
   };
 
-  std::filesystem::path directory_;
-  std::map<std::string, InputRead, std::less<>> read_;  // by the name asked for
+  std::filesystem::path m_directory;
+  std::map<std::string, InputRead, std::less<>> m_read;  // by the name asked for
 };
 
-}  // namespace kinetics
+}  // namespace vorn::solver

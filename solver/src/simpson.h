@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-namespace vorn::simpson {
+namespace vorn::solver::simpson {
 
 // The two interior sums: even points (weight 4) and odd points (weight 2).
 struct Sums {
@@ -67,4 +67,4 @@ double integral(int pairs, double h, ValueAt value) {
     return finish(sums, value(1), value(2 * pairs + 1), h);
 }
 
-}  // namespace vorn::simpson
+}  // namespace vorn::solver::simpson

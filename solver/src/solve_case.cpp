@@ -1,18 +1,17 @@
-#include "src/solve_case.h"
+#include "solver/src/solve_case.h"
 
 #include <cmath>
 #include <string>
 #include <utility>
 
-#include "src/distribution_solver.h"
-#include "src/physical_constants.h"
-#include "src/plasma_parameters.h"
-#include "src/simpson.h"
-#include "src/transport.h"
+#include "solver/src/distribution_solver.h"
+#include "solver/src/physical_constants.h"
+#include "solver/src/plasma_parameters.h"
+#include "solver/src/simpson.h"
+#include "solver/src/transport.h"
 
-namespace kinetics {
+namespace vorn::solver {
 
-namespace simpson = vorn::simpson;
 
 namespace {
 
@@ -156,4 +155,4 @@ void solveCase(const RunParameters& params, const GasComposition& gas,
                     processes.count, out);
 }
 
-}  // namespace kinetics
+}  // namespace vorn::solver

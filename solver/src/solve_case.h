@@ -4,9 +4,9 @@
 // are written by the caller from the CaseSolution.
 #pragma once
 
-#include "src/run_data.h"
+#include "solver/src/run_data.h"
 
-namespace kinetics {
+namespace vorn::solver {
 
 // What passes from one case to the next. The driver starts it with
 // electronTemperature = params.startTemperature and netProductionRate = 0 and
@@ -38,4 +38,4 @@ void solveCase(const RunParameters& params, const GasComposition& gas,
                const ProcessTable& processes, double fieldStrength, CaseGrid& grid,
                CaseCarry& carry, CaseSolution& out);
 
-}  // namespace kinetics
+}  // namespace vorn::solver

@@ -1,4 +1,4 @@
-#include "src/summary_tables.h"
+#include "solver/src/summary_tables.h"
 
 #include <algorithm>
 #include <functional>
@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "src/cards.h"  // padded, padded8
-#include "src/gas_composition.h"
-#include "src/page_records.h"
+#include "solver/src/cards.h"  // padded, padded8
+#include "solver/src/gas_composition.h"
+#include "solver/src/page_records.h"
 
-namespace kinetics {
+namespace vorn::solver {
 
 namespace {
 
@@ -282,4 +282,4 @@ void writeSummaryTables(const RunParameters& params, const GasComposition& compo
         writeRateConstantSummary(params, composition, processes, caseCount, results, sink);
 }
 
-}  // namespace kinetics
+}  // namespace vorn::solver

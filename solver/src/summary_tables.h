@@ -4,11 +4,11 @@
 // column groups of up to four cases.
 #pragma once
 
-#include "recordio/recordio.h"
-#include "src/case_results.h"
-#include "src/run_data.h"
+#include "solver/recordio/recordio.h"
+#include "solver/src/case_results.h"
+#include "solver/src/run_data.h"
 
-namespace kinetics {
+namespace vorn::solver {
 
 // Writes the three tables for `caseCount` cases (NC, the non-converged case
 // included). Writes nothing when exactly one case ran. `results` must already
@@ -29,4 +29,4 @@ void writeRateConstantSummary(const RunParameters& params, const GasComposition&
                               const ProcessTable& processes, int caseCount,
                               const CaseResults& results, recordio::RecordSink& sink);
 
-}  // namespace kinetics
+}  // namespace vorn::solver

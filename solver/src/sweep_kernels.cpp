@@ -1,4 +1,4 @@
-#include "src/sweep_kernels.h"
+#include "solver/src/sweep_kernels.h"
 
 #include <cmath>
 
@@ -19,7 +19,7 @@
 #define KINETICS_VECTOR_CLONES
 #endif
 
-namespace kinetics {
+namespace vorn::solver {
 namespace {
 
 KINETICS_VECTOR_CLONES
@@ -65,4 +65,4 @@ bool replaceAndCompare(double* f, const double* x, double norm, double threshold
   return failures == 0;
 }
 
-}  // namespace kinetics
+}  // namespace vorn::solver

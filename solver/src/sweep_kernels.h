@@ -2,7 +2,7 @@
 // the plain loop (no reassociation), so the vector forms give the same bits.
 #pragma once
 
-namespace kinetics {
+namespace vorn::solver {
 
 // dst[j] += (weight * column[j]) * f[j], j = 0..count-1.
 void accumulateProducts(double* dst, const double* column, const double* f, double weight,
@@ -14,4 +14,4 @@ void accumulateProducts(double* dst, const double* column, const double* f, doub
 bool replaceAndCompare(double* f, const double* x, double norm, double threshold, int count,
                        bool& negative);
 
-}  // namespace kinetics
+}  // namespace vorn::solver

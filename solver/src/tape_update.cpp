@@ -1,9 +1,9 @@
-#include "src/tape_update.h"
+#include "solver/src/tape_update.h"
 
-#include "src/cards.h"
-#include "src/reactions.h"
+#include "solver/src/cards.h"
+#include "solver/src/reactions.h"
 
-namespace kinetics {
+namespace vorn::solver {
 namespace {
 
 // Copies the rest of a block whose header has been read: the header with
@@ -75,7 +75,7 @@ bool wasReplaced(const KeyPair& keys, recordio::RecordUnit& replacedKeys) {
   replacedKeys.rewind();
   while (true) {
     std::vector<recordio::Value> fields = replacedKeys.read(keyRecordFormat());
-    if (vorn::card::endsGroup(static_cast<int>(std::get<long long>(fields[2])))) return false;
+    if (card::endsGroup(static_cast<int>(std::get<long long>(fields[2])))) return false;
     if (KeyPair{std::get<long long>(fields[0]), std::get<long long>(fields[1])} == keys) return true;
   }
 }
@@ -112,7 +112,7 @@ void mergeUpdates(recordio::RecordUnit& tape, recordio::RecordUnit& workingTape,
     }
     if (!replaced) copyBlock(tapeHeader, tape, workingTape);
   }
-  replacedKeys.write(vorn::card::endCard());
+  replacedKeys.write(card::endCard());
 
   // Update blocks for processes not on the tape go after the tape's blocks.
   updates.rewind();
@@ -158,11 +158,11 @@ void updateCrossSectionTape(recordio::RecordUnit& tape, recordio::RecordUnit& wo
   } else {
     mergeUpdates(tape, workingTape, replacedKeys, deckGroup);
   }
-  workingTape.write(vorn::card::endCard());
+  workingTape.write(card::endCard());
   replacedKeys.rewind();
 
   if (updatesPresent) writeUpdateMessage(listing);
   workingTape.rewind();
 }
 
-}  // namespace kinetics
+}  // namespace vorn::solver

@@ -8,9 +8,9 @@
 // code is below 1.
 #pragma once
 
-#include "recordio/recordio.h"
+#include "solver/recordio/recordio.h"
 
-namespace kinetics {
+namespace vorn::solver {
 
 // Builds `workingTape` from `tape` and the update group held in `deckGroup`,
 // recording replaced key pairs in `replacedKeys` (2I10, 50X, I2; ended by a
@@ -23,4 +23,4 @@ void updateCrossSectionTape(recordio::RecordUnit& tape, recordio::RecordUnit& wo
                             recordio::RecordUnit& replacedKeys, recordio::RecordUnit& deckGroup,
                             recordio::RecordSink& listing);
 
-}  // namespace kinetics
+}  // namespace vorn::solver

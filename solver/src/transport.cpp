@@ -1,15 +1,14 @@
-#include "src/transport.h"
+#include "solver/src/transport.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "src/physical_constants.h"
-#include "src/simpson.h"
+#include "solver/src/physical_constants.h"
+#include "solver/src/simpson.h"
 
-namespace kinetics {
+namespace vorn::solver {
 
-namespace simpson = vorn::simpson;
 
 double meanEnergyOf(const CaseGrid& grid) {
   const int pairs = grid.meshIntervals / 2;
@@ -110,4 +109,4 @@ void evaluateTransport(const CaseGrid& grid, const TransportInputs& in, int proc
   }
 }
 
-}  // namespace kinetics
+}  // namespace vorn::solver

@@ -3,9 +3,9 @@
 // forms, the power channels and their shares.
 #pragma once
 
-#include "src/run_data.h"
+#include "solver/src/run_data.h"
 
-namespace kinetics {
+namespace vorn::solver {
 
 struct TransportInputs {
   double fieldStrength = 0.0;     // E, V/cm
@@ -26,4 +26,4 @@ double meanEnergyOf(const CaseGrid& grid);
 void evaluateTransport(const CaseGrid& grid, const TransportInputs& inputs, int processCount,
                        CaseSolution& out);
 
-}  // namespace kinetics
+}  // namespace vorn::solver

@@ -1,15 +1,15 @@
-#include "src/case_results.h"
+#include "solver/src/case_results.h"
 
 #include <gtest/gtest.h>
 
-#include "writer_fixtures.h"
+#include "solver/tests/writer_fixtures.h"
 
-namespace kinetics {
+namespace vorn::solver {
 namespace {
 
-using testing::makeComposition;
-using testing::makeParams;
-using testing::makeProcesses;
+using test::makeComposition;
+using test::makeParams;
+using test::makeProcesses;
 
 CaseSolution makeSolution() {
     CaseSolution s;
@@ -101,4 +101,4 @@ TEST(CaseResultsTest, HighFrequencyCasesKeepTheirAmplitude) {
 }
 
 }  // namespace
-}  // namespace kinetics
+}  // namespace vorn::solver

@@ -1,6 +1,6 @@
 // Aitken-Neville interpolation, the cross-section reader's table rules, and the
 // case set-up's warning page and fatal message.
-#include "src/cross_section.h"
+#include "solver/src/cross_section.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "recordio/recordio.h"
-#include "src/case_setup.h"
-#include "src/reactions.h"
-#include "src/run_data.h"
+#include "solver/recordio/recordio.h"
+#include "solver/src/case_setup.h"
+#include "solver/src/reactions.h"
+#include "solver/src/run_data.h"
 
-namespace kinetics {
+namespace vorn::solver {
 namespace {
 
 TEST(InterpolateTest, OrdersEndsAndExtrapolation) {
@@ -509,4 +509,4 @@ TEST(CaseSetUpTest, GridCoefficientsAndStartingDistribution) {
 }
 
 }  // namespace
-}  // namespace kinetics
+}  // namespace vorn::solver

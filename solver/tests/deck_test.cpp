@@ -3,11 +3,11 @@
 
 #include <functional>
 
-#include "src/cards.h"
-#include "src/deck.h"
-#include "src/tape_update.h"
+#include "solver/src/cards.h"
+#include "solver/src/deck.h"
+#include "solver/src/tape_update.h"
 
-using namespace kinetics;
+using namespace vorn::solver;
 using Records = std::vector<std::string>;
 
 namespace {
@@ -29,7 +29,7 @@ Records block(const std::string& text, const std::string& tag, bool withData = t
 // Cards as the solver writes them again: 70 data columns and the code as I2.
 Records rewritten(Records b) {
   for (std::string& r : b) {
-    r = vorn::card::image(padded(r, 70), int(recordio::readInteger(r.substr(70))));
+    r = vorn::card::image(padded(r, 70), int(vorn::recordio::readInteger(r.substr(70))));
   }
   return b;
 }
@@ -47,36 +47,36 @@ Records join(std::initializer_list<Records> parts) {
   return all;
 }
 
-recordio::RecordUnit unitOf(const std::string& name, const Records& records) {
-  recordio::RecordUnit unit(name);
+vorn::recordio::RecordUnit unitOf(const std::string& name, const Records& records) {
+  vorn::recordio::RecordUnit unit(name);
   for (const std::string& r : records) unit.write(r);
   unit.rewind();
   return unit;
 }
 
 // A unit read from a file of these lines: every record knows its line.
-recordio::RecordUnit fileOf(const std::string& name, const Records& lines) {
+vorn::recordio::RecordUnit fileOf(const std::string& name, const Records& lines) {
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
-  return recordio::RecordUnit::fromText(name, text);
+  return vorn::recordio::RecordUnit::fromText(name, text);
 }
 
 std::string failureOf(const std::function<void()>& action) {
   try {
     action();
-  } catch (const recordio::IoError& e) {
+  } catch (const vorn::recordio::IoError& e) {
     return e.what();
   }
   return "(no failure)";
 }
 
 struct TapeRun {
-  recordio::RecordUnit working{"working"};
-  recordio::RecordUnit keys{"keys"};
-  recordio::MemorySink listing;
+  vorn::recordio::RecordUnit working{"working"};
+  vorn::recordio::RecordUnit keys{"keys"};
+  vorn::recordio::MemorySink listing;
   void run(const Records& tapeCards, const Records& updateGroup) {
-    recordio::RecordUnit tape = unitOf("Cross.tmp", tapeCards);
-    recordio::RecordUnit group = unitOf("group", updateGroup);
+    vorn::recordio::RecordUnit tape = unitOf("Cross.tmp", tapeCards);
+    vorn::recordio::RecordUnit group = unitOf("group", updateGroup);
     updateCrossSectionTape(tape, working, keys, group, listing);
     EXPECT_EQ(0u, working.position());
   }
@@ -105,11 +105,11 @@ TEST(CardCodeTest, CardRuleAgreesWithTheI2FieldReading) {
       const vorn::card::Code code = vorn::card::readCode(std::string(70, 'd') + columns,
                                                          vorn::card::Blanks::SpacesTabsReturns);
       try {
-        const long long value = recordio::readInteger(columns);
-        ASSERT_NE(vorn::card::CodeKind::Unreadable, code.kind) << recordio::quoted(columns);
-        ASSERT_EQ(value, code.value) << recordio::quoted(columns);
-      } catch (const recordio::IoError&) {
-        ASSERT_EQ(vorn::card::CodeKind::Unreadable, code.kind) << recordio::quoted(columns);
+        const long long value = vorn::recordio::readInteger(columns);
+        ASSERT_NE(vorn::card::CodeKind::Unreadable, code.kind) << vorn::recordio::quoted(columns);
+        ASSERT_EQ(value, code.value) << vorn::recordio::quoted(columns);
+      } catch (const vorn::recordio::IoError&) {
+        ASSERT_EQ(vorn::card::CodeKind::Unreadable, code.kind) << vorn::recordio::quoted(columns);
       }
     }
   }
@@ -117,27 +117,27 @@ TEST(CardCodeTest, CardRuleAgreesWithTheI2FieldReading) {
 
 TEST(CardCodeTest, CardImageWritesTheCodeAsI2) {
   for (int code = -120; code <= 120; ++code) {
-    EXPECT_EQ(padded("data", 70) + recordio::formatI(code, 2), vorn::card::image("data", code));
+    EXPECT_EQ(padded("data", 70) + vorn::recordio::formatI(code, 2), vorn::card::image("data", code));
   }
 }
 
 TEST(CopyInputDeckTest, CopiesOneGroupAtATime) {
-  recordio::RecordUnit deck = unitOf("React.tmp", {kEnd, card("AR + E ^ AR* + E", "+1"), kEnd,
+  vorn::recordio::RecordUnit deck = unitOf("React.tmp", {kEnd, card("AR + E ^ AR* + E", "+1"), kEnd,
                                                    card("AR       5.000E-01", "+1")});
-  recordio::RecordUnit group("group");
+  vorn::recordio::RecordUnit group("group");
   copyInputDeck(deck, group);
   EXPECT_EQ(Records({std::string(70, ' ') + "-1"}), group.records());
   copyInputDeck(deck, group);
   EXPECT_EQ(Records({card("AR + E ^ AR* + E", " 1"), kEnd}), group.records());
   EXPECT_EQ(0u, group.position());
   // The species group lacks its end card: the copy runs into the end of the file.
-  EXPECT_THROW(copyInputDeck(deck, group), recordio::IoError);
+  EXPECT_THROW(copyInputDeck(deck, group), vorn::recordio::IoError);
 }
 
 TEST(CopyInputDeckTest, NonNumericCodeIsAFailure) {
-  recordio::RecordUnit deck = unitOf("React.tmp", {card("X", "x1")});
-  recordio::RecordUnit group("group");
-  EXPECT_THROW(copyInputDeck(deck, group), recordio::IoError);
+  vorn::recordio::RecordUnit deck = unitOf("React.tmp", {card("X", "x1")});
+  vorn::recordio::RecordUnit group("group");
+  EXPECT_THROW(copyInputDeck(deck, group), vorn::recordio::IoError);
 }
 
 // A card whose code columns are blank while its data columns are not has lost
@@ -161,8 +161,8 @@ TEST(CopyInputDeckTest, CardWithoutItsCodeIsRefused) {
       {"explicit -1 with data", card(species, "-1"), ""},
   };
   for (const Row& row : rows) {
-    recordio::RecordUnit deck = fileOf("React.tmp", {card(species, "+1"), row.line2, kEnd});
-    recordio::RecordUnit group("group");
+    vorn::recordio::RecordUnit deck = fileOf("React.tmp", {card(species, "+1"), row.line2, kEnd});
+    vorn::recordio::RecordUnit group("group");
     const std::string message = failureOf([&] { copyInputDeck(deck, group); });
     if (row.message.empty()) {
       EXPECT_EQ("(no failure)", message) << row.what;
@@ -187,9 +187,9 @@ TEST(CopyInputDeckTest, NothingButBlankLinesAfterTheSpeciesGroup) {
       {"end card", {"", kEnd}, "React.tmp, line 7: card after the end of the species group"},
   };
   for (const Row& row : rows) {
-    recordio::RecordUnit deck =
+    vorn::recordio::RecordUnit deck =
         fileOf("React.tmp", join({{kEnd, kEnd, species, species, kEnd}, row.rest}));
-    recordio::RecordUnit group("group");
+    vorn::recordio::RecordUnit group("group");
     for (int g = 0; g < 3; ++g) copyInputDeck(deck, group);
     EXPECT_EQ(row.message, failureOf([&] { expectDeckEnd(deck); })) << row.what;
   }
@@ -240,7 +240,7 @@ TEST(TapeUpdateTest, EmptyTape) {
 TEST(TapeUpdateTest, TapeEndingInsideABlockIsAFailure) {
   TapeRun t;
   Records cut(kA.begin(), kA.begin() + 3);
-  EXPECT_THROW(t.run(cut, {kEnd}), recordio::IoError);
+  EXPECT_THROW(t.run(cut, {kEnd}), vorn::recordio::IoError);
 }
 
 // A tape nothing can be read from is refused with the file, the line and what
@@ -278,10 +278,10 @@ TEST(TapeUpdateTest, TapeFailuresNameTheLineAndWhatIsMissing) {
        "the end of the file"},
   };
   for (const Row& row : rows) {
-    recordio::RecordUnit tape = fileOf("Cross.tmp", row.tape);
-    recordio::RecordUnit group = unitOf("group", row.updates);
-    recordio::RecordUnit working("Cross.tmp"), keys("keys");
-    recordio::MemorySink listing;
+    vorn::recordio::RecordUnit tape = fileOf("Cross.tmp", row.tape);
+    vorn::recordio::RecordUnit group = unitOf("group", row.updates);
+    vorn::recordio::RecordUnit working("Cross.tmp"), keys("keys");
+    vorn::recordio::MemorySink listing;
     EXPECT_EQ(row.message,
               failureOf([&] { updateCrossSectionTape(tape, working, keys, group, listing); }))
         << row.what;

@@ -3,17 +3,17 @@
 
 #include <functional>
 
-#include "run_directory.h"
+#include "solver/tests/run_directory.h"
 
-using namespace kinetics;
+using namespace vorn::solver;
 namespace fs = std::filesystem;
 
 namespace {
 
-using runtest::crlfLines;
-using runtest::readFile;
-using runtest::RunDirectory;
-using runtest::writeFile;
+using vorn::solver::runtest::crlfLines;
+using vorn::solver::runtest::readFile;
+using vorn::solver::runtest::RunDirectory;
+using vorn::solver::runtest::writeFile;
 
 // The one line of a run that computed no case.
 std::string noCaseLine(const RunDirectory& dir) {
@@ -23,7 +23,7 @@ std::string noCaseLine(const RunDirectory& dir) {
 std::string failureOf(RunDirectory& dir) {
   try {
     dir.run();
-  } catch (const recordio::IoError& e) {
+  } catch (const vorn::recordio::IoError& e) {
     return e.what();
   }
   return "(no failure)";

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "model_gas.h"
+#include "solver/tests/model_gas.h"
 
-namespace kinetics::testing {
+namespace vorn::solver::test {
 namespace {
 
 // Every number of two solutions, compared bit for bit (NaN equals NaN).
@@ -106,4 +106,4 @@ TEST(FieldModeTest, CrossedMagneticFieldGivesHallMobility) {
 }
 
 }  // namespace
-}  // namespace kinetics::testing
+}  // namespace vorn::solver::test

@@ -1,10 +1,10 @@
 // Species cards, gas components and gas density.
 #include <gtest/gtest.h>
 
-#include "src/cards.h"
-#include "src/gas_composition.h"
+#include "solver/src/cards.h"
+#include "solver/src/gas_composition.h"
 
-using namespace kinetics;
+using namespace vorn::solver;
 
 namespace {
 
@@ -19,7 +19,7 @@ struct SpeciesRun {
     params.gasTemperature = 273.0;
   }
   void read(const std::vector<Card3>& cards) {
-    recordio::RecordUnit group("group");
+    vorn::recordio::RecordUnit group("group");
     for (const Card3& c : cards) {
       group.write(padded(c.name, 8) + padded(c.amount, 10) + padded(c.energy, 10) +
                   padded(c.mass, 10) + std::string(32, ' ') + "+1");
@@ -100,7 +100,7 @@ TEST(SpeciesTest, Densities) {
 TEST(SpeciesTest, HighFrequencyEffectiveField) {
   for (const char* amount : {"1.0", "2.5E17", "2.5E+17"}) {
     SpeciesRun r;
-    r.params.fieldMode = FieldMode::HighFrequency;
+    r.params.fieldMode = vorn::FieldMode::HighFrequency;
     r.params.amplitudeList[1] = 100.0;
     r.read({{"A", amount}});
     double n = r.gas.gasDensity;
@@ -130,7 +130,7 @@ TEST(SpeciesTest, RejectedDecks) {
     try {
       r.read(row.cards);
       ADD_FAILURE() << row.what << ": accepted";
-    } catch (const recordio::IoError& e) {
+    } catch (const vorn::recordio::IoError& e) {
       EXPECT_NE(std::string(e.what()).find(row.message), std::string::npos) << e.what();
     }
   }
@@ -149,6 +149,6 @@ TEST(SpeciesTest, TableFullOfCardsLeavesNoRoomForTheElectron) {
   for (int i = 0; i < 252; ++i) names.push_back("S" + std::to_string(i));
   for (const std::string& n : names) cards.push_back({n.c_str(), "0.1"});
   SpeciesRun r;
-  EXPECT_THROW(r.read(cards), recordio::IoError);
+  EXPECT_THROW(r.read(cards), vorn::recordio::IoError);
   EXPECT_EQ(kMaxSpecies, r.species.count);
 }

@@ -1,4 +1,4 @@
-#include "src/graph_file.h"
+#include "solver/src/graph_file.h"
 
 #include <cmath>
 #include <limits>
@@ -8,12 +8,12 @@
 #include <gtest/gtest.h>
 
 #include "common/graph_file_layout.h"
-#include "writer_fixtures.h"
+#include "solver/tests/writer_fixtures.h"
 
-namespace kinetics {
+namespace vorn::solver {
 namespace {
 
-using namespace testing;
+using namespace test;
 
 double number(const std::string& line) { return std::stod(line); }
 
@@ -272,13 +272,13 @@ TEST(GraphFileTest, LineCountOfCompleteAndStoppedRuns) {
         }
         writeCaseTableAndTrailer(params, processes, row.cases, results, sink);
         const int p = row.processes, nf = row.fieldValues, nc = row.cases;
-        const int np = vorn::graph_file::pointCount(row.mesh);
+        const int np = graph_file::pointCount(row.mesh);
         const std::size_t expected = 8 + p + 4 + nf + 2 * np * nc + 1 + nc * (2 * p + 11) + 3 + nc;
         EXPECT_EQ(expected, sink.records.size()) << p << " " << nf << " " << nc;
-        EXPECT_EQ(vorn::graph_file::fileLineCount(p, nf, nc, np),
+        EXPECT_EQ(graph_file::fileLineCount(p, nf, nc, np),
                   static_cast<long long>(sink.records.size()));
     }
 }
 
 }  // namespace
-}  // namespace kinetics
+}  // namespace vorn::solver

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "recordio/recordio.h"
+#include "solver/recordio/recordio.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ TEST(HardeningTest, EmptyRecordWithoutDataIsWrittenAsALineEndOnly) {
   const std::filesystem::path path =
       std::filesystem::temp_directory_path() / "vorn_hardening_empty_record.txt";
   {
-    recordio::FileSink sink(path);
+    vorn::recordio::FileSink sink(path);
     sink.put(std::string_view());
     sink.put(std::string_view("A"));
     sink.put(std::string_view("", 0));

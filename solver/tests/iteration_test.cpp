@@ -4,12 +4,12 @@
 
 #include <cmath>
 
-#include "model_gas.h"
-#include "src/distribution_solver.h"
-#include "src/simpson.h"
-#include "src/transport.h"
+#include "solver/tests/model_gas.h"
+#include "solver/src/distribution_solver.h"
+#include "solver/src/simpson.h"
+#include "solver/src/transport.h"
 
-namespace kinetics::testing {
+namespace vorn::solver::test {
 namespace {
 
 TEST(IterationTest, LimitExitReportsTheCountAndKeepsTheLastSweep) {
@@ -23,7 +23,7 @@ TEST(IterationTest, LimitExitReportsTheCountAndKeepsTheLastSweep) {
   // The distribution of the last sweep is normalised.
   const double* u = run->grid.energyGrid.data();
   const double* f = run->grid.distribution.data();
-  EXPECT_NEAR(vorn::simpson::integral(500, run->grid.energyStep,
+  EXPECT_NEAR(simpson::integral(500, run->grid.energyStep,
                                       [&](int i) { return std::sqrt(u[i]) * f[i]; }),
               1.0, 1e-12);
   // No evaluation on this exit.
@@ -113,7 +113,7 @@ TEST(IterationTest, OddIntervalCountLeavesTheLastIntervalOut) {
   ASSERT_TRUE(out.converged);
   const double* u = run->grid.energyGrid.data();
   const double* f = run->grid.distribution.data();
-  EXPECT_NEAR(vorn::simpson::integral(500, run->grid.energyStep,
+  EXPECT_NEAR(simpson::integral(500, run->grid.energyStep,
                                       [&](int i) { return std::sqrt(u[i]) * f[i]; }),
               1.0, 1e-12);
   // The threshold is no whole number of steps here: the operator shifts by the
@@ -200,4 +200,4 @@ TEST(TransportTest, ThresholdShiftTruncatesAndClamps) {
 }
 
 }  // namespace
-}  // namespace kinetics::testing
+}  // namespace vorn::solver::test

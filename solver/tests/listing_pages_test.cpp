@@ -1,16 +1,16 @@
-#include "src/listing_pages.h"
+#include "solver/src/listing_pages.h"
 
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "writer_fixtures.h"
+#include "solver/tests/writer_fixtures.h"
 
-namespace kinetics {
+namespace vorn::solver {
 namespace {
 
-using namespace testing;
+using namespace test;
 
 // One case on 1e16 cm-3 of pure argon at 300 K, E = 10 V/cm, 100 intervals up to 10 eV.
 struct CaseFixture {
@@ -508,9 +508,9 @@ TEST(ListingPagesTest, KineticsPageEndSeparatorsAfterAFifteenthRow) {
 
     // Three rows: the page start pushes the heading down by min(7, 15 - 3).
     f.processes = makeProcesses(3);
-    const Records short_ = write(writeKineticsPage, f);
+    const Records shortPage = write(writeKineticsPage, f);
     Records start = passOneHeading(7);
-    expectRecords(start, Records(short_.begin(), short_.begin() + start.size()));
+    expectRecords(start, Records(shortPage.begin(), shortPage.begin() + start.size()));
 }
 
 TEST(ListingPagesTest, KineticsRowsByProcessType) {
@@ -608,4 +608,4 @@ TEST(ListingPagesTest, PowerBalanceWithoutInputPower) {
 }
 
 }  // namespace
-}  // namespace kinetics
+}  // namespace vorn::solver

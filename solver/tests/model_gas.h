@@ -13,18 +13,18 @@
 #include <string>
 #include <vector>
 
-#include "recordio/recordio.h"
-#include "src/case_setup.h"
-#include "src/cross_section.h"
-#include "src/deck.h"
-#include "src/physical_constants.h"
-#include "src/reactions.h"
-#include "src/run_data.h"
-#include "src/solve_case.h"
-#include "src/gas_composition.h"
-#include "src/tape_update.h"
+#include "solver/recordio/recordio.h"
+#include "solver/src/case_setup.h"
+#include "solver/src/cross_section.h"
+#include "solver/src/deck.h"
+#include "solver/src/physical_constants.h"
+#include "solver/src/reactions.h"
+#include "solver/src/run_data.h"
+#include "solver/src/solve_case.h"
+#include "solver/src/gas_composition.h"
+#include "solver/src/tape_update.h"
 
-namespace kinetics::testing {
+namespace vorn::solver::test {
 
 inline std::filesystem::path gasFile(const std::string& name) {
   return std::filesystem::path(VORN_SOURCE_ROOT) / "samples" / "Gasfiles" / name;
@@ -160,4 +160,4 @@ inline CaseSolution runCase(ModelRun& run, int caseNumber, double td) {
   return out;
 }
 
-}  // namespace kinetics::testing
+}  // namespace vorn::solver::test

@@ -4,9 +4,9 @@
 #include <sstream>
 
 #include "common/param_file.h"
-#include "src/params.h"
+#include "solver/src/params.h"
 
-using namespace kinetics;
+using namespace vorn::solver;
 
 namespace {
 
@@ -21,8 +21,8 @@ struct ParamFile {
   std::string graph = "/tmp/out/Tmp.gdt", listing = "/tmp/out/Tmp.lst";
   int outputMode = 0;
 
-  recordio::RecordUnit unit() const {
-    recordio::RecordUnit u("Param.tmp");
+  vorn::recordio::RecordUnit unit() const {
+    vorn::recordio::RecordUnit u("Param.tmp");
     auto real = [&](double v) {
       std::ostringstream s;
       s << std::showpoint << v;
@@ -55,7 +55,7 @@ struct ParamFile {
   }
 
   RunParameters read() const {
-    recordio::RecordUnit u = unit();
+    vorn::recordio::RecordUnit u = unit();
     RunParameters p;
     readRunParameters(u, p);
     compactAndSortFieldList(p);
@@ -72,7 +72,7 @@ TEST(RunParametersTest, ReadsEveryItem) {
   f.er = {5.0, 6.0};
   f.electrons = 1e9;
   RunParameters p = f.read();
-  EXPECT_EQ(FieldMode::ReducedField, p.fieldMode);
+  EXPECT_EQ(vorn::FieldMode::ReducedField, p.fieldMode);
   EXPECT_EQ(0.0, p.frequencyOmega);
   EXPECT_EQ(1.0, p.fieldList[1]);  // Td to 1e-16 V cm2
   EXPECT_EQ(2.0, p.fieldList[2]);
@@ -111,7 +111,7 @@ TEST(RunParametersTest, ReadsEachItemFromTheLineTheMapGivesIt) {
     }
     text += "\r\n";
   }
-  recordio::RecordUnit unit = recordio::RecordUnit::fromText("Param.tmp", text);
+  vorn::recordio::RecordUnit unit = vorn::recordio::RecordUnit::fromText("Param.tmp", text);
   RunParameters p;
   readRunParameters(unit, p);
   auto real = [](int line) { return line + 0.5; };
@@ -233,23 +233,23 @@ TEST(RunParametersTest, RejectedFiles) {
   for (const Row& r : rows) {
     ParamFile f;
     r.change(f);
-    recordio::RecordUnit u = f.unit();
+    vorn::recordio::RecordUnit u = f.unit();
     RunParameters p;
     try {
       readRunParameters(u, p);
       ADD_FAILURE() << r.what << ": accepted";
-    } catch (const recordio::IoError& e) {
+    } catch (const vorn::recordio::IoError& e) {
       EXPECT_NE(std::string(e.what()).find(r.message), std::string::npos) << r.what << ": " << e.what();
     }
   }
 }
 
 TEST(RunParametersTest, FileEndingEarlyIsAFailure) {
-  recordio::RecordUnit u = ParamFile{}.unit();
+  vorn::recordio::RecordUnit u = ParamFile{}.unit();
   std::vector<std::string> lines = u.records();
-  recordio::RecordUnit cut("Param.tmp");
+  vorn::recordio::RecordUnit cut("Param.tmp");
   for (std::size_t i = 0; i + 1 < lines.size(); ++i) cut.write(lines[i]);  // no output mode
   cut.rewind();
   RunParameters p;
-  EXPECT_THROW(readRunParameters(cut, p), recordio::IoError);
+  EXPECT_THROW(readRunParameters(cut, p), vorn::recordio::IoError);
 }

@@ -3,9 +3,9 @@
 
 #include <cmath>
 
-#include "model_gas.h"
+#include "solver/tests/model_gas.h"
 
-namespace kinetics::testing {
+namespace vorn::solver::test {
 namespace {
 
 constexpr double kGasTemperatureEv = 300.0 * 1.38e-16 / 1.602e-12;
@@ -36,9 +36,9 @@ TEST(PhysicsTest, MaxwellModelMatchesExactTemperatureAndMobility) {
 }
 
 }  // namespace
-}  // namespace kinetics::testing
+}  // namespace vorn::solver::test
 
-namespace kinetics::testing {
+namespace vorn::solver::test {
 namespace {
 
 // Attachment 0.1 u^-1/2 (1e-16 cm2): u sigma = 1e-17 sqrt(u), so the rate is cv * 1e-17
@@ -145,4 +145,4 @@ TEST(PhysicsTest, ElectronCollisionsMaxwellise) {
 }
 
 }  // namespace
-}  // namespace kinetics::testing
+}  // namespace vorn::solver::test

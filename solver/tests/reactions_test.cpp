@@ -1,10 +1,10 @@
 // Reaction parsing and the process table.
 #include <gtest/gtest.h>
 
-#include "src/cards.h"
-#include "src/reactions.h"
+#include "solver/src/cards.h"
+#include "solver/src/reactions.h"
 
-using namespace kinetics;
+using namespace vorn::solver;
 using vorn::card::endCard;
 using vorn::card::image;
 
@@ -107,7 +107,7 @@ TEST(ParseReactionTest, FullSpeciesTableRejectsTheRun) {
   for (int i = 1; i <= kMaxSpecies; ++i) species.name[i] = name8("S" + std::to_string(i));
   species.count = kMaxSpecies;
   EXPECT_NO_THROW(parseReaction("S1 + S250 ^ S2", species));
-  EXPECT_THROW(parseReaction("S1 + NEW ^ S2", species), recordio::IoError);
+  EXPECT_THROW(parseReaction("S1 + NEW ^ S2", species), vorn::recordio::IoError);
   EXPECT_EQ(kMaxSpecies, species.count);
 }
 
@@ -117,7 +117,7 @@ namespace {
 struct TableFixture {
   Gas g;
   ProcessTable table;
-  recordio::RecordUnit tape{"tape"};
+  vorn::recordio::RecordUnit tape{"tape"};
   TableFixture() {
     g.add("AR", 0.8e17);
     g.add("AR*", 1e10, 11.5);
@@ -164,7 +164,7 @@ TEST(ProcessTableTest, FromDeckCards) {
 }
 
 TEST(ProcessTableTest, ReactionCardsBeyond206AreDropped) {
-  recordio::RecordUnit group("group");
+  vorn::recordio::RecordUnit group("group");
   for (int i = 0; i < 210; ++i) writeCard(group, "AR + E ^ AR* + E", 1);
   writeCard(group, "", -1);
   group.rewind();
@@ -226,7 +226,7 @@ struct FullTableFixture : TableFixture {
   std::string failureOf(int stored) {
     try {
       buildProcessTable(stored, g.gas, g.species, tape, table);
-    } catch (const recordio::IoError& e) {
+    } catch (const vorn::recordio::IoError& e) {
       return e.what();
     }
     return "(no failure)";
@@ -237,7 +237,7 @@ struct FullTableFixture : TableFixture {
 
 TEST(ProcessTableTest, FullSpeciesTableNamesTheLineOfTheReactionCard) {
   FullTableFixture f;
-  recordio::RecordUnit group = recordio::RecordUnit::fromText(
+  vorn::recordio::RecordUnit group = vorn::recordio::RecordUnit::fromText(
       "React.tmp",
       image("AR + E ^ AR* + E", 1) + "\n" + image("AR + E ^ NEW + E", 1) + "\n" + endCard() + "\n");
   const int stored = readReactionCards(group, f.table);
@@ -254,7 +254,7 @@ TEST(ProcessTableTest, FullSpeciesTableNamesTheLineOfTheTapeHeader) {
     text += image(header, 1) + "\n" + image("ref", 1) + "\n" +
             image("     0.000     1.000", 1) + "\n" + image("", 0) + "\n";
   }
-  f.tape = recordio::RecordUnit::fromText("Cross.tmp", text + endCard() + "\n");
+  f.tape = vorn::recordio::RecordUnit::fromText("Cross.tmp", text + endCard() + "\n");
   EXPECT_EQ("Cross.tmp, line 5: species table full (250 entries): cannot enter \"NEW     \" from "
             "a reaction text",
             f.failureOf(0));

@@ -1,9 +1,9 @@
 // Fixed-column and list-directed input.
 #include <gtest/gtest.h>
 
-#include "recordio/recordio.h"
+#include "solver/recordio/recordio.h"
 
-using namespace recordio;
+using namespace vorn::recordio;
 
 TEST(RecordReadTest, Integer) {
   struct Row { const char* field; long long expected; };

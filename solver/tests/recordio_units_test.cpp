@@ -4,9 +4,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "recordio/recordio.h"
+#include "solver/recordio/recordio.h"
 
-using namespace recordio;
+using namespace vorn::recordio;
 namespace fs = std::filesystem;
 
 namespace {
@@ -14,17 +14,17 @@ namespace {
 class TempDir {
  public:
   TempDir() {
-    path_ = fs::temp_directory_path() /
+    m_path = fs::temp_directory_path() /
             ("recordio_units_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
              "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(path_);
-    fs::create_directories(path_);
+    fs::remove_all(m_path);
+    fs::create_directories(m_path);
   }
-  ~TempDir() { fs::remove_all(path_); }
-  const fs::path& path() const { return path_; }
+  ~TempDir() { fs::remove_all(m_path); }
+  const fs::path& path() const { return m_path; }
 
  private:
-  fs::path path_;
+  fs::path m_path;
 };
 
 void writeFile(const fs::path& path, const std::string& bytes) {
@@ -139,7 +139,7 @@ TEST(QuotedTest, ControlBytesAreEscapedAndLongTextsCut) {
       // A cut does not split the two bytes of an e-acute.
       {std::string(79, 'x') + "\xC3\xA9", "\"" + std::string(79, 'x') + "\"..."},
   };
-  for (const auto& row : rows) EXPECT_EQ(row.expected, recordio::quoted(row.text)) << row.text;
+  for (const auto& row : rows) EXPECT_EQ(row.expected, vorn::recordio::quoted(row.text)) << row.text;
 }
 
 TEST(ListReaderTest, ValuesSpanRecordsAndNextReadStartsOnANewRecord) {

@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <limits>
 
-#include "recordio/recordio.h"
+#include "solver/recordio/recordio.h"
 
-using namespace recordio;
+using namespace vorn::recordio;
 
 namespace {
 const double kNaN = std::numeric_limits<double>::quiet_NaN();

@@ -18,9 +18,9 @@
 #include <thread>
 #include <vector>
 
-#include "src/run_driver.h"
+#include "solver/src/run_driver.h"
 
-namespace runtest {
+namespace vorn::solver::runtest {
 
 namespace fs = std::filesystem;
 
@@ -91,34 +91,34 @@ class RunDirectory {
     // among test runs of other users and checkouts on the machine.
     std::string pattern = (fs::temp_directory_path() / "kinrun-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
+    m_path = pattern;
     for (const char* name : {"Param.tmp", "React.tmp", "Cross.tmp"}) {
-      fs::copy_file(fs::path(SOLVER_TEST_DATA) / deck / name, path_ / name);
+      fs::copy_file(fs::path(SOLVER_TEST_DATA) / deck / name, m_path / name);
     }
   }
-  ~RunDirectory() { fs::remove_all(path_); }
+  ~RunDirectory() { fs::remove_all(m_path); }
   RunDirectory(const RunDirectory&) = delete;
   RunDirectory& operator=(const RunDirectory&) = delete;
 
-  const fs::path& path() const { return path_; }
-  fs::path operator/(const std::string& name) const { return path_ / name; }
+  const fs::path& path() const { return m_path; }
+  fs::path operator/(const std::string& name) const { return m_path / name; }
   bool has(const std::string& name) const {
     std::error_code error;
-    return fs::exists(fs::symlink_status(path_ / name, error));
+    return fs::exists(fs::symlink_status(m_path / name, error));
   }
 
   // Replaces line `number` (1-based) of an input file.
   void setLine(const std::string& file, std::size_t number, const std::string& text) {
-    std::vector<std::string> lines = crlfLines(readFile(path_ / file));
+    std::vector<std::string> lines = crlfLines(readFile(m_path / file));
     lines.at(number - 1) = text;
     std::string bytes;
     for (const std::string& line : lines) bytes += line + "\r\n";
-    writeFile(path_ / file, bytes);
+    writeFile(m_path / file, bytes);
   }
 
   void run() {
-    kinetics::DirectoryRunFiles files(path_);
-    kinetics::runSolver(files);
+    solver::DirectoryRunFiles files(m_path);
+    solver::runSolver(files);
   }
 
   // Runs the program in the directory under a file-size limit. A program that
@@ -130,7 +130,7 @@ class RunDirectory {
 
   // The two halves of runProgram, for a test that acts while the program runs.
   pid_t startProgram(rlim_t fileSizeLimit = RLIM_INFINITY, unsigned seconds = 60) const {
-    return startKinrun(path_.string(), createErrorsFile(errorsPath().string()), RLIMIT_FSIZE,
+    return startKinrun(m_path.string(), createErrorsFile(errorsPath().string()), RLIMIT_FSIZE,
                        fileSizeLimit, seconds);
   }
   // Waits (at most 30 s) until the graph-data file `name` of a started run
@@ -138,7 +138,7 @@ class RunDirectory {
   void waitForFirstCase(const std::string& name) const {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     std::error_code error;
-    while (fs::file_size(path_ / name, error) == 0 || error) {
+    while (fs::file_size(m_path / name, error) == 0 || error) {
       if (std::chrono::steady_clock::now() > until) return;
       std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
@@ -162,9 +162,9 @@ class RunDirectory {
   }
 
  private:
-  fs::path errorsPath() const { return path_.string() + ".stderr"; }
+  fs::path errorsPath() const { return m_path.string() + ".stderr"; }
 
-  fs::path path_;
+  fs::path m_path;
 };
 
-}  // namespace runtest
+}  // namespace vorn::solver::runtest

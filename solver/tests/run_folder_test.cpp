@@ -10,13 +10,13 @@
 
 #include <new>
 
-#include "run_directory.h"
+#include "solver/tests/run_directory.h"
 
 namespace {
 
-using runtest::readFile;
-using runtest::RunDirectory;
-using runtest::writeFile;
+using vorn::solver::runtest::readFile;
+using vorn::solver::runtest::RunDirectory;
+using vorn::solver::runtest::writeFile;
 namespace fs = std::filesystem;
 
 std::vector<std::string> namesIn(const fs::path& folder) {
@@ -32,13 +32,13 @@ std::vector<std::string> namesIn(const fs::path& folder) {
 class HeldFolder {
  public:
   explicit HeldFolder(const fs::path& folder)
-      : descriptor_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-    EXPECT_EQ(0, ::flock(descriptor_, LOCK_EX | LOCK_NB));
+      : m_descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    EXPECT_EQ(0, ::flock(m_descriptor, LOCK_EX | LOCK_NB));
   }
-  ~HeldFolder() { ::close(descriptor_); }
+  ~HeldFolder() { ::close(m_descriptor); }
 
  private:
-  int descriptor_;
+  int m_descriptor;
 };
 
 }  // namespace
@@ -52,7 +52,7 @@ TEST(RunFolderTest, SecondRunInAFolderEndsAtOnceAndTouchesNoFile) {
   const auto names = namesIn(dir.path());
   {
     HeldFolder held(dir.path());
-    runtest::ProgramEnd end = dir.runProgram();
+    vorn::solver::runtest::ProgramEnd end = dir.runProgram();
     EXPECT_EQ(2, end.status);
     EXPECT_EQ(dir.path().string() +
                   ": another run of the solver works in this folder; this run ends without "
@@ -88,10 +88,10 @@ TEST(RunFolderTest, RunStartedWhileOneRunsIsRefused) {
   // The second run writes its error stream to a file of another folder.
   RunDirectory other;
   const std::string errorsName = (other / "second.stderr").string();
-  const pid_t second = runtest::startKinrun(dir.path().string(), runtest::createErrorsFile(errorsName));
+  const pid_t second = vorn::solver::runtest::startKinrun(dir.path().string(), vorn::solver::runtest::createErrorsFile(errorsName));
   ::waitpid(second, &status, 0);
   const bool firstRanThrough = ::waitpid(first, nullptr, WNOHANG) == 0;
-  runtest::ProgramEnd end = dir.waitForProgram(first);
+  vorn::solver::runtest::ProgramEnd end = dir.waitForProgram(first);
   const std::string refused = dir.path().string() +
                               ": another run of the solver works in this folder; this run ends "
                               "without touching a file\nProgram Terminated with exit code 2\n";
@@ -110,7 +110,7 @@ TEST(RunFolderTest, RunStartedWhileOneRunsIsRefused) {
 // end: the set-up program may have written a new calculation meanwhile.
 TEST(RunFolderTest, InputReplacedOrWrittenAgainIsNotDeleted) {
   RunDirectory dir;
-  kinetics::DirectoryRunFiles files(dir.path());
+  vorn::solver::DirectoryRunFiles files(dir.path());
   for (const char* name : {"Param.tmp", "React.tmp", "Cross.tmp"}) files.openInput(name);
   // React.tmp written again in place (same inode), Cross.tmp replaced by another file.
   writeFile(dir / "React.tmp", readFile(dir / "React.tmp") + "\r\n");
@@ -136,7 +136,7 @@ TEST(RunFolderTest, InputsWrittenAnewDuringTheRunAreKept) {
   writeFile(dir / "React.tmp", "a new deck\r\n");  // in place
   writeFile(dir / "new.tmp", "a new tape\r\n");
   fs::rename(dir / "new.tmp", dir / "Cross.tmp");     // another file under the name
-  runtest::ProgramEnd end = dir.waitForProgram(run);
+  vorn::solver::runtest::ProgramEnd end = dir.waitForProgram(run);
   EXPECT_EQ(0, end.status);
   EXPECT_EQ("React.tmp is not deleted: it is no longer the file this run read\n"
             "Cross.tmp is not deleted: it is no longer the file this run read\n",
@@ -152,7 +152,7 @@ TEST(RunFolderTest, ClosedErrorStreamKeepsTheExitStatus) {
   int pipeEnds[2];
   ASSERT_EQ(0, ::pipe2(pipeEnds, O_CLOEXEC));
   ::close(pipeEnds[0]);  // nobody reads the error stream
-  const pid_t child = runtest::startKinrun(dir.path().string(), pipeEnds[1]);
+  const pid_t child = vorn::solver::runtest::startKinrun(dir.path().string(), pipeEnds[1]);
   int status = 0;
   ::waitpid(child, &status, 0);
   EXPECT_FALSE(WIFSIGNALED(status)) << "signal " << WTERMSIG(status);
@@ -162,9 +162,9 @@ TEST(RunFolderTest, ClosedErrorStreamKeepsTheExitStatus) {
 
 // Memory that runs out while an input is read names the file.
 TEST(RunFolderTest, MemoryRunningOutNamesTheFileBeingRead) {
-  struct Files : kinetics::DirectoryRunFiles {
+  struct Files : vorn::solver::DirectoryRunFiles {
     using DirectoryRunFiles::DirectoryRunFiles;
-    recordio::RecordUnit openInput(std::string_view name) override {
+    vorn::recordio::RecordUnit openInput(std::string_view name) override {
       if (name == "React.tmp") throw std::bad_alloc();
       return DirectoryRunFiles::openInput(name);
     }
@@ -172,9 +172,9 @@ TEST(RunFolderTest, MemoryRunningOutNamesTheFileBeingRead) {
   RunDirectory dir;
   Files files(dir.path());
   try {
-    kinetics::runSolver(files);
+    vorn::solver::runSolver(files);
     ADD_FAILURE() << "no failure";
-  } catch (const recordio::IoError& e) {
+  } catch (const vorn::recordio::IoError& e) {
     EXPECT_EQ(std::string("React.tmp: memory ran out while reading the file"), e.what());
   }
 }
@@ -195,7 +195,7 @@ TEST(RunFolderTest, TapeTooLargeForTheMemoryIsNamed) {
   // 1 GB of zero bytes that take no disk space, read under a 256 MB limit.
   ASSERT_EQ(0, ::truncate((dir / "Cross.tmp").c_str(), 1LL << 30));
   const std::string errorsName = dir.path().string() + ".stderr";
-  const pid_t child = runtest::startKinrun(dir.path().string(), runtest::createErrorsFile(errorsName),
+  const pid_t child = vorn::solver::runtest::startKinrun(dir.path().string(), vorn::solver::runtest::createErrorsFile(errorsName),
                                            RLIMIT_AS, 256u << 20);
   int status = 0;
   ::waitpid(child, &status, 0);

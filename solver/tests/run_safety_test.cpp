@@ -8,14 +8,14 @@
 
 #include <functional>
 
-#include "run_directory.h"
+#include "solver/tests/run_directory.h"
 
 namespace {
 
-using runtest::crlfLines;
-using runtest::readFile;
-using runtest::RunDirectory;
-using runtest::writeFile;
+using vorn::solver::runtest::crlfLines;
+using vorn::solver::runtest::readFile;
+using vorn::solver::runtest::RunDirectory;
+using vorn::solver::runtest::writeFile;
 namespace fs = std::filesystem;
 
 const std::string kTerminated = "\nProgram Terminated with exit code 2\n";
@@ -39,7 +39,7 @@ void expectRefused(RunDirectory& dir, const std::string& message, const char* wh
   const Inputs before(dir);
   const bool graphExisted = dir.has("out.gdt");
   const bool listingExisted = dir.has("out.lst");
-  runtest::ProgramEnd end = dir.runProgram();
+  vorn::solver::runtest::ProgramEnd end = dir.runProgram();
   EXPECT_EQ(2, end.status) << what;
   EXPECT_EQ(0, end.signal) << what;
   EXPECT_EQ(message + kTerminated, end.errors) << what;
@@ -124,7 +124,7 @@ TEST(OutputNameTest, OutputFolderThatDoesNotExistCostsNoInput) {
     expectRefused(dir,
                   "Param.tmp, line " + std::to_string(line) + ": the " + role + " \"" + name +
                       "\" cannot be created: the folder " +
-                      recordio::quoted((dir / "nodir").string()) + " does not exist",
+                      vorn::recordio::quoted((dir / "nodir").string()) + " does not exist",
                   name.c_str());
     EXPECT_EQ("an older graph-data file", readFile(dir / "out.gdt"));
   }
@@ -294,7 +294,7 @@ TEST(InputMessageTest, MessageNamesTheFileAndLineOfTheBadRecord) {
   for (const Row& row : rows) {
     RunDirectory dir;
     row.change(dir);
-    runtest::ProgramEnd end = dir.runProgram();
+    vorn::solver::runtest::ProgramEnd end = dir.runProgram();
     EXPECT_EQ(2, end.status) << row.what;
     EXPECT_EQ(row.message + kTerminated, end.errors) << row.what;
     EXPECT_EQ(!row.parametersRead, dir.has("Param.tmp")) << row.what;
@@ -331,7 +331,7 @@ TEST(WriteFailureTest, FileSizeLimitInTheMiddleOfEachOutput) {
 
     RunDirectory dir(row.deck);
     dir.setLine("Param.tmp", 79, row.fullListing);
-    runtest::ProgramEnd end = dir.runProgram(row.limit);
+    vorn::solver::runtest::ProgramEnd end = dir.runProgram(row.limit);
     EXPECT_EQ(0, end.signal) << row.failing;
     EXPECT_EQ(2, end.status) << row.failing;
     EXPECT_EQ((dir / row.failing).string() + ": cannot write (File too large)" + kTerminated,
@@ -348,22 +348,22 @@ TEST(WriteFailureTest, FileSizeLimitInTheMiddleOfEachOutput) {
 // later (a signal, a failure) keeps every complete case.
 TEST(CaseOutputTest, BothOutputsAreWrittenOutAtTheEndOfEveryCase) {
   // Record counts of each output at each flush.
-  struct CountingSink : recordio::MemorySink {
+  struct CountingSink : vorn::recordio::MemorySink {
     std::vector<std::size_t>* flushes;
     explicit CountingSink(std::vector<std::size_t>* f) : flushes(f) {}
     void flush() override { flushes->push_back(records.size()); }
   };
-  struct Files : kinetics::DirectoryRunFiles {
+  struct Files : vorn::solver::DirectoryRunFiles {
     using DirectoryRunFiles::DirectoryRunFiles;
     std::vector<std::size_t> graph, listing;
-    std::unique_ptr<recordio::RecordSink> createOutput(const std::string& name) override {
+    std::unique_ptr<vorn::recordio::RecordSink> createOutput(const std::string& name) override {
       return std::make_unique<CountingSink>(name == "out.gdt" ? &graph : &listing);
     }
   };
   RunDirectory dir;
   dir.setLine("Param.tmp", 79, "1");  // full listing: pages for every case
   Files files(dir.path());
-  kinetics::runSolver(files);
+  vorn::solver::runSolver(files);
   // Header 8 + P + 4 + NF lines with P = 1 process and NF = 2 field values,
   // then per case 2 NP lines with NP = 201 points.
   EXPECT_EQ((std::vector<std::size_t>{15 + 402, 15 + 2 * 402}), files.graph);
@@ -382,7 +382,7 @@ TEST(CaseOutputTest, RunStoppedBySigtermKeepsItsCompleteCases) {
   // The graph-data file stays empty until the first case is complete.
   dir.waitForFirstCase("Write21.gdt");
   ::kill(child, SIGTERM);
-  runtest::ProgramEnd end = dir.waitForProgram(child);
+  vorn::solver::runtest::ProgramEnd end = dir.waitForProgram(child);
   if (end.signal != SIGTERM) GTEST_SKIP() << "the run ended before the signal";
 
   const std::string kept = readFile(dir / "Write21.gdt");

@@ -1,6 +1,6 @@
 // The Simpson rule: weights, the interval an odd count leaves out, exactness for
 // cubics, and the order of additions every printed digit depends on.
-#include "src/simpson.h"
+#include "solver/src/simpson.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-namespace vorn::simpson {
+namespace vorn::solver::simpson {
 namespace {
 
 // Values of a 1-based table (element 0 unused).
@@ -77,4 +77,4 @@ TEST(SimpsonTest, JointAndSegmentedPassesGiveTheSameBits) {
 }
 
 }  // namespace
-}  // namespace vorn::simpson
+}  // namespace vorn::solver::simpson

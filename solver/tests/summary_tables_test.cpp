@@ -1,4 +1,4 @@
-#include "src/summary_tables.h"
+#include "solver/src/summary_tables.h"
 
 #include <algorithm>
 #include <string>
@@ -6,12 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include "writer_fixtures.h"
+#include "solver/tests/writer_fixtures.h"
 
-namespace kinetics {
+namespace vorn::solver {
 namespace {
 
-using namespace testing;
+using namespace test;
 
 long count(const Records& records, const std::string& prefix) {
     return std::count_if(records.begin(), records.end(), [&](const std::string& r) {
@@ -305,4 +305,4 @@ TEST(SummaryTablesTest, OverflowAndSwitches) {
 }
 
 }  // namespace
-}  // namespace kinetics
+}  // namespace vorn::solver

@@ -1,7 +1,7 @@
 // The sweep kernels are reached through the processor dispatch of their file:
 // these results come only from a kernel that really ran, on whatever path the
 // processor takes, and must equal the plain loop's bits.
-#include "src/sweep_kernels.h"
+#include "solver/src/sweep_kernels.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 
 namespace {
 
-using kinetics::accumulateProducts;
-using kinetics::replaceAndCompare;
+using vorn::solver::accumulateProducts;
+using vorn::solver::replaceAndCompare;
 
 // Lengths around every vector width (2, 4 and 8 doubles) and their tails.
 constexpr int kLengths[] = {1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 31, 33, 1001};

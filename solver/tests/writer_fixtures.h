@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "recordio/recordio.h"
-#include "src/run_data.h"
+#include "solver/recordio/recordio.h"
+#include "solver/src/run_data.h"
 
-namespace kinetics::testing {
+namespace vorn::solver::test {
 
 inline std::string pad(const std::string& text, std::size_t width) {
     std::string result = text;
@@ -86,4 +86,4 @@ inline std::vector<std::string> recordsOf(const recordio::MemorySink& sink) {
     return sink.records;
 }
 
-}  // namespace kinetics::testing
+}  // namespace vorn::solver::test

@@ -1,4 +1,4 @@
-#include "chart_picture.h"
+#include "viewer/output/chart_picture.h"
 
 #include <QBuffer>
 #include <QChart>
@@ -7,8 +7,8 @@
 #include <QImageWriter>
 #include <QPainter>
 
-#include "file_replace.h"
-#include "jpeg_writer.h"
+#include "viewer/output/file_replace.h"
+#include "viewer/output/jpeg_writer.h"
 
 namespace vorn::viewer::output {
 

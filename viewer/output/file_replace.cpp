@@ -1,4 +1,4 @@
-#include "file_replace.h"
+#include "viewer/output/file_replace.h"
 
 #include <fcntl.h>
 #include <signal.h>

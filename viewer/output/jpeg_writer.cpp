@@ -1,4 +1,4 @@
-#include "jpeg_writer.h"
+#include "viewer/output/jpeg_writer.h"
 
 #include <csetjmp>
 #include <cstdio>
@@ -6,7 +6,7 @@
 
 #include <jpeglib.h>
 
-#include "file_replace.h"
+#include "viewer/output/file_replace.h"
 
 namespace vorn::viewer::output {
 namespace {

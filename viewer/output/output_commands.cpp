@@ -1,4 +1,4 @@
-#include "output_commands.h"
+#include "viewer/output/output_commands.h"
 
 #include <exception>
 #include <sstream>
@@ -8,8 +8,8 @@
 #include <QFileInfo>
 #include <QPrinter>
 
-#include "chart_picture.h"
-#include "file_replace.h"
+#include "viewer/output/chart_picture.h"
+#include "viewer/output/file_replace.h"
 
 namespace vorn::viewer::output {
 namespace {

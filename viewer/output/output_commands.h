@@ -9,9 +9,9 @@
 #include <QString>
 #include <QStringList>
 
-#include "chart_picture.h"
-#include "chart_table.h"
-#include "printing.h"
+#include "viewer/output/chart_picture.h"
+#include "viewer/output/chart_table.h"
+#include "viewer/output/printing.h"
 #include "viewer/gui/user_dialogs.h"
 
 class QChartView;

@@ -1,4 +1,4 @@
-#include "printing.h"
+#include "viewer/output/printing.h"
 
 #include <algorithm>
 #include <vector>
@@ -15,8 +15,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "file_replace.h"
-#include "print_layout.h"
+#include "viewer/output/file_replace.h"
+#include "viewer/output/print_layout.h"
 
 namespace vorn::viewer::output {
 namespace {

@@ -6,8 +6,8 @@
 #include <QTest>
 
 #include "common/gui/form_fonts.h"
-#include "gui_fixture.h"
-#include "vornch1.h"
+#include "setup/gui/tests/gui_fixture.h"
+#include "viewer/gui/lib/vornch1.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Start-up state, "Program" (with and without the gas list, reload question) and
 // "Change DataBank Directory".
-#include "../../tests/fifo_unblocker.h"
-#include "check_list.h"
-#include "gui_fixture.h"
-#include "test_bank.h"
+#include "setup/tests/fifo_unblocker.h"
+#include "setup/gui/check_list.h"
+#include "setup/gui/tests/gui_fixture.h"
+#include "setup/gui/tests/test_bank.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -197,7 +197,7 @@ private slots:
         const QString bank = QString::fromStdString(f.model().ProgDir) + "/Gasfiles";
         QDir().mkpath(bank);
         const std::string fifo = (bank + "/Gasnames.cnf").toStdString();
-        setup::test::FifoUnblocker unblocker({fifo}, std::chrono::seconds(5));
+        vorn::setup::test::FifoUnblocker unblocker({fifo}, std::chrono::seconds(5));
         f.form().Start1Click();
         QVERIFY2(!unblocker.fired(), "\"Program\" waited on the FIFO");
         QCOMPARE(f.prompts().entries.size(), 1);

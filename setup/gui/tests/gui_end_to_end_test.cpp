@@ -1,8 +1,8 @@
 // The whole road from the window: load the sample data bank, choose a gas,
 // "Execute" with the real solver, and find the graph-data file and the listing.
-#include "check_list.h"
-#include "gui_fixture.h"
-#include "test_bank.h"
+#include "setup/gui/check_list.h"
+#include "setup/gui/tests/gui_fixture.h"
+#include "setup/gui/tests/test_bank.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "gui_fixture.h"
+#include "setup/gui/tests/gui_fixture.h"
 
-#include "check_list.h"
-#include "test_bank.h"
+#include "setup/gui/check_list.h"
+#include "setup/gui/tests/test_bank.h"
 
 #include <QApplication>
 #include <QDir>

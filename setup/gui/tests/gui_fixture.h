@@ -1,8 +1,8 @@
 #pragma once
 
-#include "fake_prompts.h"
-#include "grid.h"
-#include "tform4.h"
+#include "setup/gui/tests/fake_prompts.h"
+#include "setup/gui/grid.h"
+#include "setup/gui/tform4.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -19,7 +19,7 @@ public:
     QString dir() const { return m_dir.path(); }
     TForm4& form() { return *m_form; }
     FakePrompts& prompts() { return *m_prompts; }
-    const setup::CalculationModel& model() const { return m_form->model(); }
+    const vorn::setup::CalculationModel& model() const { return m_form->model(); }
 
     // "Program" with the reload question answered Yes.
     void loadBank();

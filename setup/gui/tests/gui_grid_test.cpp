@@ -1,6 +1,6 @@
 // The grid layer: typing reported key by key, commit triggers in the right order,
 // and an editor that survives a modal message box raised while typing.
-#include "grid.h"
+#include "setup/gui/grid.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 // Texts are whole at the default fonts, long gas names are shortened in the
 // middle with the whole name as a tooltip, and radio buttons take a click
 // anywhere on their area.
-#include "check_list.h"
-#include "gui_fixture.h"
+#include "setup/gui/check_list.h"
+#include "setup/gui/tests/gui_fixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The mixture page: gas and reaction check lists, the concentration grid with its
 // as-you-type check and commit triggers, hidden species and the summary grid.
-#include "check_list.h"
-#include "gui_fixture.h"
+#include "setup/gui/check_list.h"
+#include "setup/gui/tests/gui_fixture.h"
 
 #include <QLabel>
 #include <QLineEdit>

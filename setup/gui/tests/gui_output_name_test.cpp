@@ -1,8 +1,8 @@
 // The output-name box driven as a user drives it (focus, typing, focus loss,
 // Enter, the page tabs), checked on the summary page and in the file names that
 // "Execute" writes on lines 77-78 of Param.tmp.
-#include "gui_fixture.h"
-#include "test_bank.h"
+#include "setup/gui/tests/gui_fixture.h"
+#include "setup/gui/tests/test_bank.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // The parameter grids: mixture, f-or-H box, field variants and program parameters,
 // with every message, its order against the put-back, and the field-type switch.
-#include "check_list.h"
-#include "gui_fixture.h"
+#include "setup/gui/check_list.h"
+#include "setup/gui/tests/gui_fixture.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

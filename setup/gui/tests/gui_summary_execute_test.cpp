@@ -1,8 +1,8 @@
 // The summary page, the output-name dialog and combo box, and "Execute" with a
 // stand-in solver.
-#include "check_list.h"
-#include "gui_fixture.h"
-#include "test_bank.h"
+#include "setup/gui/check_list.h"
+#include "setup/gui/tests/gui_fixture.h"
+#include "setup/gui/tests/test_bank.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

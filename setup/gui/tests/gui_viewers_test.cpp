@@ -1,7 +1,7 @@
 // The viewer entries, closing the window, and errors caught at the event loop.
-#include "gui_fixture.h"
-#include "qt_user_prompts.h"
-#include "vorn_application.h"
+#include "setup/gui/tests/gui_fixture.h"
+#include "setup/gui/qt_user_prompts.h"
+#include "setup/gui/vorn_application.h"
 
 #include <QDir>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "test_bank.h"
+#include "setup/gui/tests/test_bank.h"
 
 #include <QDir>
 #include <QFile>

@@ -13,10 +13,10 @@
 //              by SIGKILL: run_no_case_standin.png, run_signal_standin.png
 // Run it in a real X window (xvfb-run, QT_QPA_PLATFORM=xcb) to see the whole
 // screen; on other platforms the pictures show the box alone.
-#include "check_list.h"
-#include "qt_user_prompts.h"
-#include "test_bank.h"
-#include "tform4.h"
+#include "setup/gui/check_list.h"
+#include "setup/gui/qt_user_prompts.h"
+#include "setup/gui/tests/test_bank.h"
+#include "setup/gui/tform4.h"
 
 #include <QAbstractButton>
 #include <QApplication>

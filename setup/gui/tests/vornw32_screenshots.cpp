@@ -4,10 +4,10 @@
 // Maxwellian box ticked), page2_high_frequency.png and page3.png. GASFILES is a data-bank folder to copy
 // (default: the test bank).
 // Runs on any Qt platform: offscreen, or a real X server under xvfb-run.
-#include "check_list.h"
-#include "fake_prompts.h"
-#include "tform4.h"
-#include "test_bank.h"
+#include "setup/gui/check_list.h"
+#include "setup/gui/tests/fake_prompts.h"
+#include "setup/gui/tform4.h"
+#include "setup/gui/tests/test_bank.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,7 +2,7 @@
 // application ends when the viewer window is closed, and Ch_Destroy releases the windows.
 #include <QApplication>
 
-#include "vornch1.h"
+#include "viewer/gui/lib/vornch1.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -1,4 +1,4 @@
-#include "vornch1.h"
+#include "viewer/gui/lib/vornch1.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "chart_table.h"
+#include "viewer/output/chart_table.h"
 
 #include <locale>
 #include <sstream>

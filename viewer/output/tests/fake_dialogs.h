@@ -10,10 +10,10 @@
 #include <QString>
 #include <QStringList>
 
-#include "chart_picture.h"
+#include "viewer/output/chart_picture.h"
 #include "viewer/tests/gui/scripted_dialogs.h"
 
-namespace vorn::viewer::output::testing {
+namespace vorn::viewer::output::test {
 
 class FakeDialogs : public vorn::viewer::test::ScriptedDialogs {
  public:
@@ -56,4 +56,4 @@ class FakeDialogs : public vorn::viewer::test::ScriptedDialogs {
   }
 };
 
-}  // namespace vorn::viewer::output::testing
+}  // namespace vorn::viewer::output::test

@@ -1,4 +1,4 @@
-#include "file_replace.h"
+#include "viewer/output/file_replace.h"
 
 #include <sys/stat.h>
 
@@ -7,15 +7,15 @@
 
 #include <gtest/gtest.h>
 
-#include "test_files.h"
+#include "viewer/output/tests/test_files.h"
 
 namespace vorn::viewer::output {
 namespace {
 
-using testing::FileSizeLimit;
-using testing::namesIn;
-using testing::readAll;
-using testing::TempDir;
+using test::FileSizeLimit;
+using test::namesIn;
+using test::readAll;
+using test::TempDir;
 
 TEST(ReplaceFile, WritesANewFileAndReplacesAnOldOneWhole) {
   TempDir dir;

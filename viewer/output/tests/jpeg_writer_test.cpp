@@ -1,4 +1,4 @@
-#include "jpeg_writer.h"
+#include "viewer/output/jpeg_writer.h"
 
 #include <cstdint>
 #include <optional>
@@ -6,14 +6,14 @@
 
 #include <gtest/gtest.h>
 
-#include "test_files.h"
+#include "viewer/output/tests/test_files.h"
 
 namespace vorn::viewer::output {
 namespace {
 
-using testing::commandOutput;
-using testing::readAll;
-using testing::TempDir;
+using test::commandOutput;
+using test::readAll;
+using test::TempDir;
 
 // The example quantisation tables of the JPEG standard (Annex K), natural order.
 const int kLuminance[64] = {

@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "fake_dialogs.h"
-#include "output_commands.h"
-#include "test_files.h"
+#include "viewer/output/tests/fake_dialogs.h"
+#include "viewer/output/output_commands.h"
+#include "viewer/output/tests/test_files.h"
 
 namespace vorn::viewer::output {
 namespace {
 
-using namespace vorn::viewer::output::testing;
+using namespace vorn::viewer::output::test;
 
 class ExportTable : public ::testing::Test {
  protected:

@@ -7,15 +7,15 @@
 
 #include <gtest/gtest.h>
 
-#include "fake_dialogs.h"
-#include "output_commands.h"
-#include "test_chart.h"
-#include "test_files.h"
+#include "viewer/output/tests/fake_dialogs.h"
+#include "viewer/output/output_commands.h"
+#include "viewer/output/tests/test_chart.h"
+#include "viewer/output/tests/test_files.h"
 
 namespace vorn::viewer::output {
 namespace {
 
-using namespace vorn::viewer::output::testing;
+using namespace vorn::viewer::output::test;
 
 TEST(OutputFailure, AWriteThatFailsLeavesTheFileAsItWas) {
   auto view = makeChartView();

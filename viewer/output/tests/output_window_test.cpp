@@ -19,7 +19,7 @@
 
 #include <gtest/gtest.h>
 
-#include "test_files.h"
+#include "viewer/output/tests/test_files.h"
 #include "viewer/gui/chart_view.h"
 #include "viewer/gui/qt_user_dialogs.h"
 #include "viewer/gui/tform1.h"
@@ -29,9 +29,9 @@
 namespace vorn::viewer::output {
 namespace {
 
-using testing::commandOutput;
-using testing::readAll;
-using testing::TempDir;
+using test::commandOutput;
+using test::readAll;
+using test::TempDir;
 
 // Confirms the print dialog into a PDF and records the options offered.
 class PdfDialogs : public vorn::viewer::test::ScriptedDialogs {

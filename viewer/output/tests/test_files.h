@@ -14,7 +14,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-namespace vorn::viewer::output::testing {
+namespace vorn::viewer::output::test {
 
 // A fresh folder removed with everything in it when the test ends.
 class TempDir {
@@ -82,4 +82,4 @@ inline std::string commandOutput(const std::string& command) {
   return text;
 }
 
-}  // namespace vorn::viewer::output::testing
+}  // namespace vorn::viewer::output::test

@@ -11,7 +11,7 @@
 
 #include "common/graph_file_layout.h"
 #include "common/limits.h"
-#include "gdt_builder.h"
+#include "viewer/tests/core/gdt_builder.h"
 
 namespace vorn::viewer {
 namespace {

@@ -5,7 +5,7 @@
 #include <map>
 #include <sstream>
 
-#include "gdt_builder.h"
+#include "viewer/tests/core/gdt_builder.h"
 #include "viewer/core/curve_rules.h"
 
 namespace vorn::viewer {

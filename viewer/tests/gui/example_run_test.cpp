@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "gui_test_support.h"
+#include "viewer/tests/gui/gui_test_support.h"
 
 using namespace vorn::viewer;
 using vorn::viewer::test::Viewer;

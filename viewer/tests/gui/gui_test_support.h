@@ -7,7 +7,7 @@
 #include <map>
 #include <memory>
 
-#include "scripted_dialogs.h"
+#include "viewer/tests/gui/scripted_dialogs.h"
 #include "viewer/gui/chart_view.h"
 #include "viewer/gui/tform1.h"
 #include "viewer/gui/tform2.h"

@@ -18,7 +18,7 @@
 #include <QToolButton>
 #include <cstdio>
 
-#include "gui_test_support.h"
+#include "viewer/tests/gui/gui_test_support.h"
 
 using namespace vorn::viewer;
 

@@ -6,8 +6,8 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "gui_test_support.h"
-#include "label_fit.h"
+#include "viewer/tests/gui/gui_test_support.h"
+#include "viewer/tests/gui/label_fit.h"
 
 using namespace vorn::viewer;
 using vorn::viewer::test::dataFile;

@@ -13,7 +13,7 @@
 #include <cmath>
 #include <set>
 
-#include "gui_test_support.h"
+#include "viewer/tests/gui/gui_test_support.h"
 
 using namespace vorn::viewer;
 using vorn::viewer::test::GdtLayout;

@@ -6,7 +6,7 @@
 #include <QTextDocument>
 #include <QTest>
 
-#include "gui_test_support.h"
+#include "viewer/tests/gui/gui_test_support.h"
 
 using namespace vorn::viewer;
 using vorn::viewer::test::dataFile;

@@ -9,7 +9,7 @@
 #include <QToolButton>
 
 
-#include "gui_test_support.h"
+#include "viewer/tests/gui/gui_test_support.h"
 
 using namespace vorn::viewer;
 using vorn::viewer::test::dataFile;

@@ -22,7 +22,7 @@
 #include <chrono>
 #include <thread>
 
-#include "gui_test_support.h"
+#include "viewer/tests/gui/gui_test_support.h"
 #include "viewer/gui/qt_user_dialogs.h"
 
 using namespace vorn::viewer;

@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "gui_test_support.h"
-#include "label_fit.h"
+#include "viewer/tests/gui/gui_test_support.h"
+#include "viewer/tests/gui/label_fit.h"
 #include "viewer/gui/curve_pen.h"
 
 using namespace vorn::viewer;

@@ -4,7 +4,7 @@
 #include <QTest>
 #include <QWidget>
 
-#include "vornch1.h"
+#include "viewer/gui/lib/vornch1.h"
 
 namespace {
 
