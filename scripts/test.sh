@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Every test: installs the Debian packages the build needs when any is missing;
-# builds everything with GCC and runs every test; runs the window tests again with
+# checks that every C++ file follows .clang-format; builds everything with GCC and runs every test; runs the window tests again with
 # another font set; checks that the solver builds with clang and for aarch64 and that
 # the GCC and clang solvers write the same files; builds everything again with
 # AddressSanitizer and UndefinedBehaviorSanitizer and runs every test again; then the
@@ -15,6 +15,8 @@ jobs=${JOBS:-$(nproc)}
 export JOBS=$jobs
 export QT_QPA_PLATFORM=offscreen
 unset FONTCONFIG_FILE
+
+bash scripts/check-format.sh
 
 configure_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORN_SOLVER_ONLY=OFF -DVORN_WITH_GUI=ON \
   -DVORN_TESTS=ON -DVORN_SANITIZE=OFF
