@@ -19,15 +19,15 @@ inline constexpr std::string_view kPhotonName = "HNU     ";
 
 // The spellings of the electron as a blank-padded name: "E", "E-" and "E(-)".
 inline bool isElectronName(std::string_view name) {
-  return name == "E       " || name == "E-      " || name == kElectronName;
+    return name == "E       " || name == "E-      " || name == kElectronName;
 }
 
 // Next non-blank character of `text` from `from` on, or '\0' at its end.
 inline char nextNonBlank(std::string_view text, std::size_t from) {
-  for (std::size_t i = from; i < text.size(); ++i) {
-    if (text[i] != ' ') return text[i];
-  }
-  return '\0';
+    for (std::size_t i = from; i < text.size(); ++i) {
+        if (text[i] != ' ') return text[i];
+    }
+    return '\0';
 }
 
 // Calls visit(side, slot, name) for each name of the first kParsedColumns
@@ -39,36 +39,36 @@ inline char nextNonBlank(std::string_view text, std::size_t from) {
 // an empty name or after the right side.
 template <class Visit>
 void forEachName(std::string_view text, Visit&& visit) {
-  text = text.substr(0, kParsedColumns);  // substr stops at the end of the text
-  int side = 0;
-  int slot = 0;
-  std::size_t position = 0;
-  while (true) {
-    std::string name;
-    bool sideEnded = false;
-    while (position < text.size()) {
-      const char c = text[position++];
-      if (c == ' ') continue;
-      if (c == '^') {
-        sideEnded = true;
-        break;
-      }
-      if (c == '+') {
-        const char next = nextNonBlank(text, position);
-        if (next != '+' && next != ')') break;
-      }
-      if (name.size() < kNameLength) name += c;
+    text = text.substr(0, kParsedColumns);  // substr stops at the end of the text
+    int side = 0;
+    int slot = 0;
+    std::size_t position = 0;
+    while (true) {
+        std::string name;
+        bool sideEnded = false;
+        while (position < text.size()) {
+            const char c = text[position++];
+            if (c == ' ') continue;
+            if (c == '^') {
+                sideEnded = true;
+                break;
+            }
+            if (c == '+') {
+                const char next = nextNonBlank(text, position);
+                if (next != '+' && next != ')') break;
+            }
+            if (name.size() < kNameLength) name += c;
+        }
+        if (side > 1 || name.empty()) return;
+        name.resize(kNameLength, ' ');
+        if (isElectronName(name)) name = kElectronName;
+        if (slot < kSlotsPerSide) visit(side, slot, std::move(name));
+        ++slot;
+        if (sideEnded) {
+            ++side;
+            slot = 0;
+        }
     }
-    if (side > 1 || name.empty()) return;
-    name.resize(kNameLength, ' ');
-    if (isElectronName(name)) name = kElectronName;
-    if (slot < kSlotsPerSide) visit(side, slot, std::move(name));
-    ++slot;
-    if (sideEnded) {
-      ++side;
-      slot = 0;
-    }
-  }
 }
 
 }  // namespace vorn::reaction_text

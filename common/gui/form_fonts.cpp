@@ -31,7 +31,8 @@ void useFormFonts() {
     for (const FormFont& f : kFormFonts) {
         const QString form = QString::fromLatin1(f.form), drawnAs = QString::fromLatin1(f.drawnAs);
         QStringList substitutes = QFont::substitutes(form);
-        substitutes.removeIf([&](const QString& s) { return s.compare(drawnAs, Qt::CaseInsensitive) == 0; });
+        substitutes.removeIf(
+            [&](const QString& s) { return s.compare(drawnAs, Qt::CaseInsensitive) == 0; });
         substitutes.prepend(drawnAs);
         QFont::removeSubstitutions(form);
         QFont::insertSubstitutions(form, substitutes);

@@ -9,8 +9,8 @@
 namespace vorn {
 
 struct FormFont {
-    const char* form;      // as the forms name it
-    const char* drawnAs;   // installed family that stands in for it (fonts-liberation2)
+    const char* form;     // as the forms name it
+    const char* drawnAs;  // installed family that stands in for it (fonts-liberation2)
 };
 
 // Every form family and its stand-in.

@@ -15,8 +15,8 @@ TEST(CardCode, ReadingOfTheCodeColumns) {
     struct Row {
         const char* what;
         std::string line;
-        Code spaces;            // the set-up program's counting
-        Code spacesTabsReturns; // the solver's reading
+        Code spaces;             // the set-up program's counting
+        Code spacesTabsReturns;  // the solver's reading
     };
     const Code blank{CodeKind::Blank, 0};
     const Code unreadable{CodeKind::Unreadable, 0};
@@ -52,8 +52,8 @@ TEST(CardCode, ReadingOfTheCodeColumns) {
 
 TEST(CardCode, CodesBelowOneEndTheGroup) {
     EXPECT_TRUE(endsGroup(readCode(endCard(), Blanks::Spaces).value));
-    EXPECT_TRUE(endsGroup(readCode(kData, Blanks::Spaces).value));          // no code
-    EXPECT_TRUE(endsGroup(readCode(kData + "x1", Blanks::Spaces).value));   // unreadable
+    EXPECT_TRUE(endsGroup(readCode(kData, Blanks::Spaces).value));         // no code
+    EXPECT_TRUE(endsGroup(readCode(kData + "x1", Blanks::Spaces).value));  // unreadable
     EXPECT_TRUE(endsGroup(readCode(kData + " 0", Blanks::Spaces).value));
     EXPECT_FALSE(endsGroup(readCode(kData + "+1", Blanks::Spaces).value));
     EXPECT_FALSE(endsGroup(readCode(kData + " 2", Blanks::Spaces).value));

@@ -6,8 +6,8 @@ namespace vorn {
 namespace {
 
 TEST(FieldModeTest, NumbersMapBothWays) {
-    for (FieldMode mode : {FieldMode::ReducedField, FieldMode::HighFrequency,
-                           FieldMode::CrossedMagnetic}) {
+    for (FieldMode mode :
+         {FieldMode::ReducedField, FieldMode::HighFrequency, FieldMode::CrossedMagnetic}) {
         EXPECT_EQ(fieldModeFromNumber(fieldModeNumber(mode)), mode);
     }
     EXPECT_EQ(fieldModeNumber(FieldMode::HighFrequency), 1);

@@ -15,9 +15,9 @@ TEST(NumberScan, TakesTheLongestNumberFromTheStart) {
         std::size_t end;
         double value;
     } rows[] = {
-        {"  1.5e3x", 2, 7, 1500},  {"-2,5", 0, 2, -2},     {"+.5e1", 0, 5, 5},
-        {"1e", 0, 1, 1},           {"1.5e+", 0, 3, 1.5},  {"2.5D+00", 0, 3, 2.5},
-        {"0x10", 0, 1, 0},         {"7..", 0, 2, 7},      {"1E-0012", 0, 7, 1e-12},
+        {"  1.5e3x", 2, 7, 1500}, {"-2,5", 0, 2, -2},   {"+.5e1", 0, 5, 5},
+        {"1e", 0, 1, 1},          {"1.5e+", 0, 3, 1.5}, {"2.5D+00", 0, 3, 2.5},
+        {"0x10", 0, 1, 0},        {"7..", 0, 2, 7},     {"1E-0012", 0, 7, 1e-12},
     };
     for (const Row& row : rows) {
         const std::optional<ScannedNumber> number = scanNumber(row.text, row.start, '.');

@@ -14,11 +14,11 @@ constexpr int kLists = limits::kMaxFieldValues;
 
 TEST(ParamFileLines, EveryLineHoldsExactlyOneItem) {
     std::array<int, kLineCount + 2> items{};  // items per line, 1-based
-    for (int line : {kHeaderLine, kFieldModeLine, kFrequencyLine, kMagneticFieldLine,
-                     kPressureLine, kGasTemperatureLine, kElectronDensityLine,
-                     kStartTemperatureLine, kAccuracyLine, kMeshIntervalsLine,
-                     kUnusedIntegerLine, kUnusedRealLine, kMaxIterationsLine,
-                     kGraphFileNameLine, kListingFileNameLine, kOutputModeLine}) {
+    for (int line :
+         {kHeaderLine, kFieldModeLine, kFrequencyLine, kMagneticFieldLine, kPressureLine,
+          kGasTemperatureLine, kElectronDensityLine, kStartTemperatureLine, kAccuracyLine,
+          kMeshIntervalsLine, kUnusedIntegerLine, kUnusedRealLine, kMaxIterationsLine,
+          kGraphFileNameLine, kListingFileNameLine, kOutputModeLine}) {
         ++items.at(line);
     }
     for (int first : {kFirstFieldValueLine, kFirstAmplitudeLine, kFirstEnergyRangeLine}) {
@@ -43,8 +43,8 @@ TEST(ParamFileLines, TheLinesTheMessagesAndTheSetUpProgramName) {
 
 TEST(ParamFileLines, NumbersOfTheListDirectedRead) {
     EXPECT_EQ(75, kNumberCount);
-    const std::string kinds = "irr" + std::string(2 * kLists, 'r') + "rrr" +
-                              std::string(kLists, 'r') + "rriiri";
+    const std::string kinds =
+        "irr" + std::string(2 * kLists, 'r') + "rrr" + std::string(kLists, 'r') + "rriiri";
     EXPECT_EQ(kinds, numberKinds());
     EXPECT_EQ(0u, numberIndex(kFieldModeLine));
     EXPECT_EQ(74u, numberIndex(kMaxIterationsLine));

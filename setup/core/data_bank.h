@@ -22,12 +22,12 @@ inline constexpr const char* kReloadQuestion =
 
 // What "Program" reports after its reload question.
 struct DataBankLoad {
-  // The warning to show (a box with a single Yes button) when the gas list
-  // Gasnames.cnf of the data-bank folder is missing or is no regular file.
-  // Nothing is loaded and the model is left as it was then.
-  std::optional<std::string> warning;
-  // The load's error messages, in order (see loadDataBank).
-  std::vector<std::string> errors;
+    // The warning to show (a box with a single Yes button) when the gas list
+    // Gasnames.cnf of the data-bank folder is missing or is no regular file.
+    // Nothing is loaded and the model is left as it was then.
+    std::optional<std::string> warning;
+    // The load's error messages, in order (see loadDataBank).
+    std::vector<std::string> errors;
 };
 
 // "Program", once a reload is confirmed: the data-bank folder becomes UserBankDir

@@ -25,8 +25,8 @@ inline constexpr int kSolverComputedNoCase = 3;
 // path of the output files written into Param.tmp for it (<folder>/<name>,
 // without ".gdt" or ".lst").
 struct FinishedRun {
-  SolverRun end;
-  std::string outputBase;
+    SolverRun end;
+    std::string outputBase;
 };
 using RunFinished = std::function<void(const FinishedRun& run)>;
 
@@ -38,8 +38,8 @@ using RunFinished = std::function<void(const FinishedRun& run)>;
 std::optional<std::string> solverFailureMessage(const FinishedRun& run);
 
 struct ExecuteOutcome {
-  std::string error;     // error box to show (OK), or empty
-  bool started = false;  // a solver run was started
+    std::string error;     // error box to show (OK), or empty
+    bool started = false;  // a solver run was started
 };
 
 // In order: no mixture -> kNoMixture; no counting field variant -> kNoFieldVariant;

@@ -22,9 +22,9 @@ bool isHiddenSpecies(const std::string& name);
 
 // One row of the concentration grid of a gas, as it is shown.
 struct ConcentrationRow {
-  std::string name;  // column 0
-  std::string text;  // column 1: the amount in the display form, "0" for a hidden species
-  bool hidden;       // row height 0
+    std::string name;  // column 0
+    std::string text;  // column 1: the amount in the display form, "0" for a hidden species
+    bool hidden;       // row height 0
 };
 
 // The concentration grid of gas g (empty when g is not a gas of the list).

@@ -30,12 +30,12 @@ enum class CommitTrigger { Mouse, Key, Exit };
 
 // The outcome of committing one cell. The model already holds the new value.
 struct CommitResult {
-  // Text the cell must show afterwards; none = keep the typed text.
-  std::optional<std::string> cellText;
-  // Error box to show, or none.
-  std::optional<std::string> message;
-  // True: show the message, then set cellText. False: set cellText, then the message.
-  bool messageFirst = false;
+    // Text the cell must show afterwards; none = keep the typed text.
+    std::optional<std::string> cellText;
+    // Error box to show, or none.
+    std::optional<std::string> message;
+    // True: show the message, then set cellText. False: set cellText, then the message.
+    bool messageFirst = false;
 };
 
 // Mixture grid: row 0 GasTemperature (> 0), 1 GasPressure (> 0), 2 ElectronConc (>= 0).
@@ -45,8 +45,7 @@ CommitResult commitMixture(CalculationModel& model, int row, const std::string& 
 
 // The f-or-H box (field types 1 and 2; hidden in type 0). Typing stores: a number
 // above 0 becomes Freq (type 1), one of 0 or above becomes Magn (type 2).
-std::optional<std::string> typeFieldBox(CalculationModel& model, const std::string& text,
-                                        char sep);
+std::optional<std::string> typeFieldBox(CalculationModel& model, const std::string& text, char sep);
 // Leaving the box: returns the text to put back (the stored value, plain form)
 // when the text is not acceptable; no message. Type 0: nothing.
 std::optional<std::string> commitFieldBox(CalculationModel& model, const std::string& text,

@@ -19,19 +19,19 @@ namespace vorn::setup {
 using OverwriteQuestion = std::function<bool(const std::string& question)>;
 
 struct WriteResult {
-  // Start the solver: the files are written and the user did not refuse to
-  // overwrite existing output files.
-  bool startSolver = false;
-  // When a file could not be created or written: the error message naming it
-  // (error box, OK). Nothing is asked then and no solver is started.
-  std::string error;
+    // Start the solver: the files are written and the user did not refuse to
+    // overwrite existing output files.
+    bool startSolver = false;
+    // When a file could not be created or written: the error message naming it
+    // (error box, OK). Nothing is asked then and no solver is started.
+    std::string error;
 };
 
 // The contents of the three files.
 struct SolverInputs {
-  std::string tape;        // Cross.tmp
-  std::string deck;        // React.tmp
-  std::string parameters;  // Param.tmp
+    std::string tape;        // Cross.tmp
+    std::string deck;        // React.tmp
+    std::string parameters;  // Param.tmp
 };
 
 // The three files' contents for the model's calculation (the data bank is read).

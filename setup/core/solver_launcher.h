@@ -22,50 +22,50 @@ inline constexpr int kSolverErrorLines = 20;
 
 // How a solver run ended.
 struct SolverRun {
-  // The exit status; -1 when the program could not be started (missing,
-  // unreadable, not executable); 128 + the signal number when a signal ended it.
-  int status = 0;
-  // The signal that ended the child, or 0.
-  int signal = 0;
-  // The last kSolverErrorLines lines the solver wrote to its error stream, each
-  // ended by '\n'; empty when it wrote none.
-  std::string errorOutput;
+    // The exit status; -1 when the program could not be started (missing,
+    // unreadable, not executable); 128 + the signal number when a signal ended it.
+    int status = 0;
+    // The signal that ended the child, or 0.
+    int signal = 0;
+    // The last kSolverErrorLines lines the solver wrote to its error stream, each
+    // ended by '\n'; empty when it wrote none.
+    std::string errorOutput;
 };
 
 class SolverLauncher {
- public:
-  // Called on the worker thread when the run is over; running() is already false
-  // then. The callback may run after the launcher is gone: it must check that
-  // whatever it touches still exists, and post GUI work to the GUI thread.
-  using Finished = std::function<void(const SolverRun& run)>;
+public:
+    // Called on the worker thread when the run is over; running() is already false
+    // then. The callback may run after the launcher is gone: it must check that
+    // whatever it touches still exists, and post GUI work to the GUI thread.
+    using Finished = std::function<void(const SolverRun& run)>;
 
-  explicit SolverLauncher(std::string progDir);
-  // Detaches a running worker; does not wait for it or for the child.
-  ~SolverLauncher();
-  SolverLauncher(const SolverLauncher&) = delete;
-  SolverLauncher& operator=(const SolverLauncher&) = delete;
+    explicit SolverLauncher(std::string progDir);
+    // Detaches a running worker; does not wait for it or for the child.
+    ~SolverLauncher();
+    SolverLauncher(const SolverLauncher&) = delete;
+    SolverLauncher& operator=(const SolverLauncher&) = delete;
 
-  // <ProgDir>/Kinrun.prg
-  const std::string& programPath() const { return m_programPath; }
+    // <ProgDir>/Kinrun.prg
+    const std::string& programPath() const { return m_programPath; }
 
-  // True from start() until the run is over.
-  bool running() const;
+    // True from start() until the run is over.
+    bool running() const;
 
-  // Starts a run unless one is running (then false, nothing happens). The running
-  // flag is set before the worker starts, so two quick calls cannot start two.
-  bool start(Finished onFinished);
+    // Starts a run unless one is running (then false, nothing happens). The running
+    // flag is set before the worker starts, so two quick calls cannot start two.
+    bool start(Finished onFinished);
 
-  // The message for a run that could not be started (information box, OK).
-  static std::string notStartedMessage(const std::string& programPath);
+    // The message for a run that could not be started (information box, OK).
+    static std::string notStartedMessage(const std::string& programPath);
 
-  // Spawns `program` with no arguments in `workingDir` and waits for it, keeping
-  // the end of its error stream. Blocks the calling thread.
-  static SolverRun spawnAndWait(const std::string& program, const std::string& workingDir);
+    // Spawns `program` with no arguments in `workingDir` and waits for it, keeping
+    // the end of its error stream. Blocks the calling thread.
+    static SolverRun spawnAndWait(const std::string& program, const std::string& workingDir);
 
- private:
-  std::string m_progDir;
-  std::string m_programPath;
-  std::shared_ptr<std::atomic<bool>> m_running;
+private:
+    std::string m_progDir;
+    std::string m_programPath;
+    std::shared_ptr<std::atomic<bool>> m_running;
 };
 
 }  // namespace vorn::setup

@@ -19,8 +19,8 @@
 namespace vorn::setup {
 
 struct SolverTableCounts {
-  int reactions = 0;     // reaction cards of the deck
-  int speciesNames = 0;  // distinct 8-character names, the electron included
+    int reactions = 0;     // reaction cards of the deck
+    int speciesNames = 0;  // distinct 8-character names, the electron included
 };
 
 // The names a reaction text enters into the species table, in order, each padded

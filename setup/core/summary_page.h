@@ -11,22 +11,22 @@
 namespace vorn::setup {
 
 struct VariantRow {
-  std::string number;      // 1, 2, ... in list order, without gaps
-  std::string fieldValue;  // E/N or Eo, plain form
-  std::string energyRange; // plain form
+    std::string number;       // 1, 2, ... in list order, without gaps
+    std::string fieldValue;   // E/N or Eo, plain form
+    std::string energyRange;  // plain form
 };
 
 struct SummaryPage {
-  std::vector<SummaryRow> mixture;          // copy of the summary grid
-  std::array<std::string, 3> gasState;      // temperature, pressure (plain), ne ("1.00E+08")
-  std::string variantHeading;               // "Eo,  V/cm" (type 1) or "E/N,  Td"
-  std::vector<VariantRow> variants;         // only variants whose value and range are both non-zero
-  std::array<std::string, 4> programValues; // StartTe, Accuracy, GridSize, MaxIter (plain)
-  std::string fieldTypeLabel;               // "Direct", "High frequency", "Direct + _I_ Magnetic"
-  std::string fieldValueLabel;              // "", " f = 1000  MHz", " H = 0  kGs"
-  std::string outputModeLabel;              // "Brief" or "Full"
-  std::string outputFilesLabel;             // "Tmp.lst,  Tmp.gdt"
-  std::string outputDir;                    // the one line of the directory memo
+    std::vector<SummaryRow> mixture;      // copy of the summary grid
+    std::array<std::string, 3> gasState;  // temperature, pressure (plain), ne ("1.00E+08")
+    std::string variantHeading;           // "Eo,  V/cm" (type 1) or "E/N,  Td"
+    std::vector<VariantRow> variants;     // only variants whose value and range are both non-zero
+    std::array<std::string, 4> programValues;  // StartTe, Accuracy, GridSize, MaxIter (plain)
+    std::string fieldTypeLabel;    // "Direct", "High frequency", "Direct + _I_ Magnetic"
+    std::string fieldValueLabel;   // "", " f = 1000  MHz", " H = 0  kGs"
+    std::string outputModeLabel;   // "Brief" or "Full"
+    std::string outputFilesLabel;  // "Tmp.lst,  Tmp.gdt"
+    std::string outputDir;         // the one line of the directory memo
 };
 
 // Fixes the output name (fixOutName), then builds the page.

@@ -12,8 +12,7 @@ class CheckListDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    bool isElided(QStyleOptionViewItem option, const QModelIndex& index) const
-    {
+    bool isElided(QStyleOptionViewItem option, const QModelIndex& index) const {
         initStyleOption(&option, index);
         const QWidget* view = option.widget;
         const QStyle* style = view ? view->style() : QApplication::style();
@@ -24,8 +23,7 @@ public:
     }
 
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
-                   const QModelIndex& index) override
-    {
+                   const QModelIndex& index) override {
         if (event->type() != QEvent::ToolTip || !index.isValid())
             return QStyledItemDelegate::helpEvent(event, view, option, index);
         if (isElided(option, index))
@@ -38,60 +36,49 @@ public:
 };
 
 CheckList::CheckList(QWidget* parent)
-    : QListWidget(parent), m_delegate(new CheckListDelegate(this))
-{
+    : QListWidget(parent), m_delegate(new CheckListDelegate(this)) {
     setItemDelegate(m_delegate);
     setTextElideMode(Qt::ElideMiddle);
     connect(this, &QListWidget::itemChanged, this, &CheckList::onItemChanged);
     connect(this, &QListWidget::currentRowChanged, this, &CheckList::onCurrentRowChanged);
 }
 
-void CheckList::addCheckItem(const QString& text, bool checked)
-{
+void CheckList::addCheckItem(const QString& text, bool checked) {
     QScopedValueRollback quiet(m_quiet, true);
     auto* it = new QListWidgetItem(text, this);
     it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     it->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
-    if (m_itemHeight > 0)
-        it->setSizeHint(QSize(0, m_itemHeight));
+    if (m_itemHeight > 0) it->setSizeHint(QSize(0, m_itemHeight));
 }
 
-bool CheckList::isChecked(int row) const
-{
+bool CheckList::isChecked(int row) const {
     const QListWidgetItem* it = item(row);
     return it && it->checkState() == Qt::Checked;
 }
 
-void CheckList::setChecked(int row, bool checked)
-{
+void CheckList::setChecked(int row, bool checked) {
     if (QListWidgetItem* it = item(row)) {
         QScopedValueRollback quiet(m_quiet, true);
         it->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
     }
 }
 
-void CheckList::clearItems()
-{
+void CheckList::clearItems() {
     QScopedValueRollback quiet(m_quiet, true);
     clear();
 }
 
-void CheckList::selectRow(int row)
-{
+void CheckList::selectRow(int row) {
     QScopedValueRollback quiet(m_quiet, true);
     setCurrentRow(row);
 }
 
-void CheckList::onCurrentRowChanged(int row)
-{
-    if (!m_quiet && row >= 0)
-        emit clicked(row);
+void CheckList::onCurrentRowChanged(int row) {
+    if (!m_quiet && row >= 0) emit clicked(row);
 }
 
-void CheckList::onItemChanged(QListWidgetItem* changed)
-{
-    if (m_quiet)
-        return;
+void CheckList::onItemChanged(QListWidgetItem* changed) {
+    if (m_quiet) return;
     const int row = this->row(changed);
     if (row != currentRow()) {
         QScopedValueRollback quiet(m_quiet, true);
@@ -100,11 +87,9 @@ void CheckList::onItemChanged(QListWidgetItem* changed)
     emit clickCheck(row);
 }
 
-bool CheckList::isTextElided(int row) const
-{
+bool CheckList::isTextElided(int row) const {
     QListWidgetItem* it = item(row);
-    if (!it)
-        return false;
+    if (!it) return false;
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     option.rect = visualItemRect(it);

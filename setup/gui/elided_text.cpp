@@ -2,8 +2,7 @@
 
 #include <QLabel>
 
-void setElidedText(QLabel* label, const QString& text)
-{
+void setElidedText(QLabel* label, const QString& text) {
     const int room = label->contentsRect().width() - 2 * label->margin();
     const QString shown = label->fontMetrics().elidedText(text, Qt::ElideMiddle, room);
     label->setText(shown);

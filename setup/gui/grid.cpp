@@ -1,17 +1,18 @@
 #include "setup/gui/grid.h"
 
-#include "setup/gui/grid_delegate.h"
-
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScopedValueRollback>
 
+#include "setup/gui/grid_delegate.h"
+
 Grid::Grid(int rows, int columns, int fixedColumns, int fixedRows, QWidget* parent)
-    : QTableWidget(parent), m_fixedColumns(fixedColumns), m_fixedRows(fixedRows),
-      m_delegate(new GridDelegate(this))
-{
+    : QTableWidget(parent),
+      m_fixedColumns(fixedColumns),
+      m_fixedRows(fixedRows),
+      m_delegate(new GridDelegate(this)) {
     setItemDelegate(m_delegate);
     horizontalHeader()->hide();
     verticalHeader()->hide();
@@ -24,8 +25,7 @@ Grid::Grid(int rows, int columns, int fixedColumns, int fixedRows, QWidget* pare
     connect(qApp, &QApplication::focusChanged, this, &Grid::onFocusChanged);
 }
 
-QTableWidgetItem* Grid::ensureItem(int row, int column)
-{
+QTableWidgetItem* Grid::ensureItem(int row, int column) {
     QTableWidgetItem* it = item(row, column);
     if (!it) {
         it = new QTableWidgetItem;
@@ -38,108 +38,84 @@ QTableWidgetItem* Grid::ensureItem(int row, int column)
     return it;
 }
 
-void Grid::setRowCountKeepingFixed(int rows)
-{
+void Grid::setRowCountKeepingFixed(int rows) {
     const int before = rowCount();
     setRowCount(rows);
     for (int r = before; r < rows; ++r)
-        for (int c = 0; c < columnCount(); ++c)
-            ensureItem(r, c);
+        for (int c = 0; c < columnCount(); ++c) ensureItem(r, c);
     keepCurrentInValueCells();
 }
 
-void Grid::setDefaultRowHeight(int height)
-{
+void Grid::setDefaultRowHeight(int height) {
     verticalHeader()->setMinimumSectionSize(0);
     verticalHeader()->setDefaultSectionSize(height);
 }
 
-int Grid::heightShowingAllRows() const
-{
-    return verticalHeader()->length() + 2 * frameWidth();
+int Grid::heightShowingAllRows() const { return verticalHeader()->length() + 2 * frameWidth(); }
+
+void Grid::setColumnWidths(const QList<int>& widths) {
+    for (int c = 0; c < widths.size() && c < columnCount(); ++c) setColumnWidth(c, widths[c]);
 }
 
-void Grid::setColumnWidths(const QList<int>& widths)
-{
-    for (int c = 0; c < widths.size() && c < columnCount(); ++c)
-        setColumnWidth(c, widths[c]);
-}
-
-void Grid::setSummaryLook(bool headingRowBlue)
-{
+void Grid::setSummaryLook(bool headingRowBlue) {
     m_delegate->summaryLook = true;
     m_delegate->headingRowBlue = headingRowBlue;
     setShowGrid(false);
     setFrameShape(QFrame::Box);
 }
 
-QLineEdit* Grid::openEditor() const
-{
+QLineEdit* Grid::openEditor() const {
     return state() == QAbstractItemView::EditingState ? m_delegate->editor() : nullptr;
 }
 
-QString Grid::cellText(int row, int column) const
-{
+QString Grid::cellText(int row, int column) const {
     if (QLineEdit* editor = openEditor()) {
         const QModelIndex edited = m_delegate->editedIndex();
-        if (edited.row() == row && edited.column() == column)
-            return editor->text();
+        if (edited.row() == row && edited.column() == column) return editor->text();
     }
     const QTableWidgetItem* it = item(row, column);
     return it ? it->text() : QString();
 }
 
-void Grid::setCellText(int row, int column, const QString& text)
-{
-    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
-        return;
+void Grid::setCellText(int row, int column, const QString& text) {
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) return;
     ensureItem(row, column)->setText(text);
     if (QLineEdit* editor = openEditor()) {
         const QModelIndex edited = m_delegate->editedIndex();
-        if (edited.row() == row && edited.column() == column)
-            editor->setText(text);
+        if (edited.row() == row && edited.column() == column) editor->setText(text);
     }
 }
 
-void Grid::flushEditor()
-{
+void Grid::flushEditor() {
     QLineEdit* editor = openEditor();
-    if (!editor)
-        return;
+    if (!editor) return;
     const QModelIndex edited = m_delegate->editedIndex();
-    if (edited.isValid())
-        ensureItem(edited.row(), edited.column())->setText(editor->text());
+    if (edited.isValid()) ensureItem(edited.row(), edited.column())->setText(editor->text());
     closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
-bool Grid::isCommitKey(int key) const
-{
-    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Up || key == Qt::Key_Down;
+bool Grid::isCommitKey(int key) const {
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Up ||
+           key == Qt::Key_Down;
 }
 
-void Grid::reportKeyCommit()
-{
+void Grid::reportKeyCommit() {
     QScopedValueRollback guard(m_inTrigger, true);
     flushEditor();
     emit commitTriggered(Trigger::Key, currentRow(), currentColumn());
 }
 
-bool Grid::editorKeyPressed(int key)
-{
-    if (!isCommitKey(key))
-        return false;
+bool Grid::editorKeyPressed(int key) {
+    if (!isCommitKey(key)) return false;
     reportKeyCommit();
     if (key == Qt::Key_Up || key == Qt::Key_Down) {
-        const QModelIndex next =
-            moveCursor(key == Qt::Key_Up ? MoveUp : MoveDown, Qt::NoModifier);
-        if (next.isValid())
-            setCurrentIndex(next);
+        const QModelIndex next = moveCursor(key == Qt::Key_Up ? MoveUp : MoveDown, Qt::NoModifier);
+        if (next.isValid()) setCurrentIndex(next);
     }
     return true;
 }
 
-void Grid::keyPressEvent(QKeyEvent* event)
-{
+void Grid::keyPressEvent(QKeyEvent* event) {
     if (isCommitKey(event->key())) {
         reportKeyCommit();
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
@@ -153,8 +129,7 @@ void Grid::keyPressEvent(QKeyEvent* event)
     QTableWidget::keyPressEvent(event);
 }
 
-void Grid::mousePressEvent(QMouseEvent* event)
-{
+void Grid::mousePressEvent(QMouseEvent* event) {
     {
         QScopedValueRollback guard(m_inTrigger, true);
         flushEditor();
@@ -164,18 +139,15 @@ void Grid::mousePressEvent(QMouseEvent* event)
     keepCurrentInValueCells();
 }
 
-QModelIndex Grid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
-{
+QModelIndex Grid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
     QModelIndex next = QTableWidget::moveCursor(action, modifiers);
     if (next.isValid() && (next.column() < m_fixedColumns || next.row() < m_fixedRows))
         return currentIndex();
     return next;
 }
 
-void Grid::keepCurrentInValueCells()
-{
-    if (rowCount() <= m_fixedRows || columnCount() <= m_fixedColumns)
-        return;
+void Grid::keepCurrentInValueCells() {
+    if (rowCount() <= m_fixedRows || columnCount() <= m_fixedColumns) return;
     const QModelIndex current = currentIndex();
     int row = current.isValid() ? current.row() : m_fixedRows;
     int column = current.isValid() ? current.column() : m_fixedColumns;
@@ -185,13 +157,11 @@ void Grid::keepCurrentInValueCells()
         setCurrentCell(row, column, QItemSelectionModel::NoUpdate);
 }
 
-bool Grid::ownsWidget(const QWidget* widget) const
-{
+bool Grid::ownsWidget(const QWidget* widget) const {
     return widget && (widget == this || isAncestorOf(widget));
 }
 
-void Grid::onFocusChanged(QWidget* old, QWidget* now)
-{
+void Grid::onFocusChanged(QWidget* old, QWidget* now) {
     // Only a move to another widget of this window leaves the grid; a modal box,
     // another window or no focus at all (window deactivated) does not.
     if (m_inTrigger || !ownsWidget(old) || !now || ownsWidget(now) || now->window() != window())
@@ -201,15 +171,13 @@ void Grid::onFocusChanged(QWidget* old, QWidget* now)
     emit commitTriggered(Trigger::Exit, currentRow(), currentColumn());
 }
 
-void Grid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
-{
+void Grid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
     // Tab-style hints would open the next editor; this grid moves only on its own keys.
     QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
     Q_UNUSED(hint);
 }
 
-void Grid::discardEditor()
-{
+void Grid::discardEditor() {
     if (QLineEdit* editor = openEditor())
         QTableWidget::closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
 }

@@ -1,18 +1,17 @@
 #include "setup/gui/grid_delegate.h"
 
-#include "setup/gui/grid.h"
-
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 
+#include "setup/gui/grid.h"
+
 GridDelegate::GridDelegate(Grid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
 
 QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
-                                    const QModelIndex& index) const
-{
+                                    const QModelIndex& index) const {
     auto* editor = new QLineEdit(parent);
     editor->setFrame(false);
     m_editor = editor;
@@ -21,14 +20,12 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     Grid* grid = m_grid;
     // textEdited, not textChanged: only the user's keystrokes count as typing.
     connect(editor, &QLineEdit::textEdited, grid, [grid, edited](const QString& text) {
-        if (edited.isValid())
-            emit grid->editTextChanged(edited.row(), edited.column(), text);
+        if (edited.isValid()) emit grid->editTextChanged(edited.row(), edited.column(), text);
     });
     return editor;
 }
 
-bool GridDelegate::eventFilter(QObject* object, QEvent* event)
-{
+bool GridDelegate::eventFilter(QObject* object, QEvent* event) {
     if (event->type() == QEvent::FocusOut) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
@@ -36,15 +33,13 @@ bool GridDelegate::eventFilter(QObject* object, QEvent* event)
     }
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (m_grid->editorKeyPressed(key))
-            return true;
+        if (m_grid->editorKeyPressed(key)) return true;
     }
     return QStyledItemDelegate::eventFilter(object, event);
 }
 
 void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                         const QModelIndex& index) const
-{
+                         const QModelIndex& index) const {
     const bool fixed = index.column() < m_grid->fixedColumns() || index.row() < m_grid->fixedRows();
     if (!summaryLook) {
         QStyleOptionViewItem opt(option);

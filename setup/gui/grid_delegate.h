@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QPersistentModelIndex>
 #include <QLineEdit>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QStyledItemDelegate>
 

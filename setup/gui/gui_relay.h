@@ -11,19 +11,16 @@ class GuiRelay {
 public:
     explicit GuiRelay(QObject* target) : m_target(target) {}
 
-    void detach()
-    {
+    void detach() {
         std::lock_guard lock(m_mutex);
         m_target = nullptr;
     }
 
     // Thread-safe; `work` runs later on the target's thread, unless the target
     // is deleted first (Qt then drops the queued call).
-    void post(std::function<void()> work)
-    {
+    void post(std::function<void()> work) {
         std::lock_guard lock(m_mutex);
-        if (m_target)
-            QMetaObject::invokeMethod(m_target, std::move(work), Qt::QueuedConnection);
+        if (m_target) QMetaObject::invokeMethod(m_target, std::move(work), Qt::QueuedConnection);
     }
 
 private:

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "setup/gui/user_prompts.h"
-
 #include <QPointer>
 #include <QWidget>
+
+#include "setup/gui/user_prompts.h"
 
 // The seam with real Qt message boxes, file dialogs and the override cursor.
 class QtUserPrompts : public UserPrompts {

@@ -1,16 +1,15 @@
 #pragma once
 
-#include "setup/gui/grid.h"
-#include "setup/gui/user_prompts.h"
-#include "setup/gui/viewer_libraries.h"
+#include <QMainWindow>
+#include <memory>
 
 #include "setup/core/calculation_model.h"
 #include "setup/core/execute.h"
 #include "setup/core/parameter_rules.h"
 #include "setup/core/solver_launcher.h"
-
-#include <QMainWindow>
-#include <memory>
+#include "setup/gui/grid.h"
+#include "setup/gui/user_prompts.h"
+#include "setup/gui/viewer_libraries.h"
 
 class CheckList;
 class GuiRelay;

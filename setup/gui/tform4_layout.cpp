@@ -1,8 +1,3 @@
-#include "setup/gui/check_list.h"
-#include "setup/gui/tform4.h"
-#include "setup/gui/welcome_text.h"
-#include "setup/gui/whole_area_radio_button.h"
-
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,8 +9,12 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextEdit>
-
 #include <algorithm>
+
+#include "setup/gui/check_list.h"
+#include "setup/gui/tform4.h"
+#include "setup/gui/welcome_text.h"
+#include "setup/gui/whole_area_radio_button.h"
 
 // The pages are laid out at fixed positions, as in the window's form; the f-or-H
 // box is moved beside the chosen field type at run time.
@@ -23,22 +22,19 @@
 namespace {
 
 template <typename W>
-W* named(W* widget, const char* name)
-{
+W* named(W* widget, const char* name) {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
 }
 
-QGroupBox* group(QWidget* parent, const char* name, const QString& title, QRect geometry)
-{
+QGroupBox* group(QWidget* parent, const char* name, const QString& title, QRect geometry) {
     auto* box = named(new QGroupBox(title, parent), name);
     box->setGeometry(geometry);
     return box;
 }
 
 // A heading panel above a list, like "List of gases".
-QLabel* headingPanel(QWidget* parent, const char* name, const QString& text, QRect geometry)
-{
+QLabel* headingPanel(QWidget* parent, const char* name, const QString& text, QRect geometry) {
     auto* panel = named(new QLabel(text, parent), name);
     panel->setFrameShape(QFrame::Panel);
     panel->setFrameShadow(QFrame::Raised);
@@ -47,14 +43,11 @@ QLabel* headingPanel(QWidget* parent, const char* name, const QString& text, QRe
     return panel;
 }
 
-void setColumn0(Grid* grid, const QStringList& texts)
-{
-    for (int r = 0; r < texts.size(); ++r)
-        grid->setCellText(r, 0, texts[r]);
+void setColumn0(Grid* grid, const QStringList& texts) {
+    for (int r = 0; r < texts.size(); ++r) grid->setCellText(r, 0, texts[r]);
 }
 
-QLabel* label(QWidget* parent, const char* name, const QString& text, QRect geometry)
-{
+QLabel* label(QWidget* parent, const char* name, const QString& text, QRect geometry) {
     auto* l = named(new QLabel(text, parent), name);
     l->setGeometry(geometry);
     return l;
@@ -65,8 +58,7 @@ const QStringList kProgramParameterNames = {"Start Te,  K", "Accuracy", "Grid Si
 
 }  // namespace
 
-void TForm4::buildMenus()
-{
+void TForm4::buildMenus() {
     QMenu* file = menuBar()->addMenu("File");
     file->setObjectName("File1");
     Load1 = named(file->addAction("Load"), "Load1");
@@ -84,8 +76,7 @@ void TForm4::buildMenus()
     named(menuBar(), "MainMenu1");
 }
 
-void TForm4::buildWelcomeState()
-{
+void TForm4::buildWelcomeState() {
     auto* central = new QWidget(this);
     auto* layout = new QGridLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -130,8 +121,7 @@ void TForm4::buildWelcomeState()
     setCentralWidget(central);
 }
 
-QWidget* TForm4::buildMixturePage()
-{
+QWidget* TForm4::buildMixturePage() {
     auto* page = new QWidget;
 
     QGroupBox* gases = group(page, "GroupBox1", "Gases", {8, 4, 250, 416});
@@ -173,8 +163,7 @@ QWidget* TForm4::buildMixturePage()
     return page;
 }
 
-QWidget* TForm4::buildParameterPage()
-{
+QWidget* TForm4::buildParameterPage() {
     auto* page = new QWidget;
 
     RadioGroup1 = group(page, "RadioGroup1", "Electric Field Type", {8, 4, 165, 104});
@@ -242,8 +231,7 @@ QWidget* TForm4::buildParameterPage()
     return page;
 }
 
-QWidget* TForm4::buildSummaryPage()
-{
+QWidget* TForm4::buildSummaryPage() {
     auto* page = new QWidget;
 
     QGroupBox* mixture = group(page, "GroupBox8", "Gas Mixture Parameters", {8, 4, 270, 416});
@@ -283,9 +271,10 @@ QWidget* TForm4::buildSummaryPage()
     Label10->setStyleSheet("background-color: olive; color: lime;");
     Label10->hide();
     // Wide enough for its text in the font at hand, and the group for the label.
-    Label10->resize(std::max(Label10->width(), Label10->fontMetrics().horizontalAdvance(
-                                                    Label10->text()) + 2 * Label10->margin()),
-                    Label10->height());
+    Label10->resize(
+        std::max(Label10->width(),
+                 Label10->fontMetrics().horizontalAdvance(Label10->text()) + 2 * Label10->margin()),
+        Label10->height());
     field->resize(std::max(field->width(), Label10->geometry().right() + 9), field->height());
     StringGrid10 = named(new Grid(4, 2, 1, 0, field), "StringGrid10");
     StringGrid10->setGeometry(8, 194, 251, 88);
@@ -308,7 +297,6 @@ QWidget* TForm4::buildSummaryPage()
     Memo1->setGeometry(8, 362, 380, 46);
     BitBtn1 = named(new QPushButton("Execute", field), "BitBtn1");
     BitBtn1->setGeometry(400, 372, 110, 32);
-    for (QLabel* l : {Label3, Label4, Label5, Label7})
-        l->setStyleSheet("color: navy;");
+    for (QLabel* l : {Label3, Label4, Label5, Label7}) l->setStyleSheet("color: navy;");
     return page;
 }

@@ -9,17 +9,17 @@ class UserPrompts {
 public:
     struct FileRequest {
         QString caption;
-        QString fileName;          // proposed file name
+        QString fileName;  // proposed file name
         QString initialDirectory;
-        QString filter;            // Qt filter text, e.g. "Configuration file (*.cnf *.CNF)"
+        QString filter;  // Qt filter text, e.g. "Configuration file (*.cnf *.CNF)"
     };
 
     virtual ~UserPrompts() = default;
 
-    virtual void error(const QString& text) = 0;           // error box, OK
-    virtual void warningYes(const QString& text) = 0;      // warning box, a single Yes
-    virtual bool confirmYesNo(const QString& text) = 0;    // confirmation, Yes = true
-    virtual void information(const QString& text) = 0;     // information box, OK
+    virtual void error(const QString& text) = 0;         // error box, OK
+    virtual void warningYes(const QString& text) = 0;    // warning box, a single Yes
+    virtual bool confirmYesNo(const QString& text) = 0;  // confirmation, Yes = true
+    virtual void information(const QString& text) = 0;   // information box, OK
 
     // The chosen full path, or nothing when cancelled.
     virtual std::optional<QString> openFile(const FileRequest& request) = 0;

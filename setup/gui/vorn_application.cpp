@@ -3,8 +3,7 @@
 #include <QMessageBox>
 #include <exception>
 
-VornApplication::VornApplication(int& argc, char** argv) : QApplication(argc, argv)
-{
+VornApplication::VornApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // The application name, not the display name: Qt appends the display name to
     // every window title.
     setApplicationName("Vorn");
@@ -14,13 +13,11 @@ VornApplication::VornApplication(int& argc, char** argv) : QApplication(argc, ar
     };
 }
 
-void VornApplication::setErrorReporter(std::function<void(const QString&)> reporter)
-{
+void VornApplication::setErrorReporter(std::function<void(const QString&)> reporter) {
     m_reportError = std::move(reporter);
 }
 
-bool VornApplication::notify(QObject* receiver, QEvent* event)
-{
+bool VornApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {

@@ -3,8 +3,7 @@
 #include <QTextEdit>
 
 // Sizes are in pixels, as the text was laid out for the window's first screen.
-void ShowWelcomeText(QTextEdit* view)
-{
+void ShowWelcomeText(QTextEdit* view) {
     view->setAcceptRichText(true);
     view->setHtml(QStringLiteral(
         "<body style=\"color:#0000ff; font-family:'Times New Roman'; font-size:16pt\">"

@@ -8,11 +8,7 @@
 
 extern "C" {
 
-SIGCH1_EXPORT int Crs_Init()
-{
-    return 0;
-}
+SIGCH1_EXPORT int Crs_Init() { return 0; }
 
 SIGCH1_EXPORT void Crs_Destroy() {}
-
 }

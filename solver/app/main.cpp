@@ -24,37 +24,38 @@ constexpr int kRecordIoFailure = 2;
 constexpr int kNoCaseComputed = 3;
 
 int terminate(const std::string& message) {
-  std::cerr << message << "\nProgram Terminated with exit code " << kRecordIoFailure << std::endl;
-  return kRecordIoFailure;
+    std::cerr << message << "\nProgram Terminated with exit code " << kRecordIoFailure << std::endl;
+    return kRecordIoFailure;
 }
 
 }  // namespace
 
 int main() {
-  // Past a file-size limit a write then fails with EFBIG, which is reported as
-  // any failed write is, instead of the signal ending the run without a word.
-  std::signal(SIGXFSZ, SIG_IGN);
-  // A closed error stream costs the message, not the run and its status.
-  std::signal(SIGPIPE, SIG_IGN);
-  try {
-    const std::filesystem::path folder = std::filesystem::current_path();
-    const vorn::solver::FolderLock lock(folder);
-    vorn::solver::DirectoryRunFiles files(folder);
-    const vorn::solver::RunOutcome outcome = vorn::solver::runSolver(files);
-    for (const std::string& name : outcome.inputsKept) {
-      std::cerr << name << " is not deleted: it is no longer the file this run read" << std::endl;
+    // Past a file-size limit a write then fails with EFBIG, which is reported as
+    // any failed write is, instead of the signal ending the run without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
+    // A closed error stream costs the message, not the run and its status.
+    std::signal(SIGPIPE, SIG_IGN);
+    try {
+        const std::filesystem::path folder = std::filesystem::current_path();
+        const vorn::solver::FolderLock lock(folder);
+        vorn::solver::DirectoryRunFiles files(folder);
+        const vorn::solver::RunOutcome outcome = vorn::solver::runSolver(files);
+        for (const std::string& name : outcome.inputsKept) {
+            std::cerr << name << " is not deleted: it is no longer the file this run read"
+                      << std::endl;
+        }
+        if (outcome.casesRun == 0) {
+            std::cerr << "No case was computed; the reason is in the listing "
+                      << outcome.listing.string() << std::endl;
+            return kNoCaseComputed;
+        }
+        return 0;
+    } catch (const vorn::recordio::IoError& error) {
+        return terminate(error.what());
+    } catch (const std::bad_alloc&) {
+        return terminate("memory ran out");
+    } catch (const std::exception& error) {
+        return terminate(std::string("internal error: ") + error.what());
     }
-    if (outcome.casesRun == 0) {
-      std::cerr << "No case was computed; the reason is in the listing "
-                << outcome.listing.string() << std::endl;
-      return kNoCaseComputed;
-    }
-    return 0;
-  } catch (const vorn::recordio::IoError& error) {
-    return terminate(error.what());
-  } catch (const std::bad_alloc&) {
-    return terminate("memory ran out");
-  } catch (const std::exception& error) {
-    return terminate(std::string("internal error: ") + error.what());
-  }
 }

@@ -13,17 +13,17 @@
 namespace vorn::solver {
 
 struct Card {
-  std::string data;  // exactly 70 characters (a short line is padded with blanks)
-  int code = 0;
-  // Data without a code: a card whose code was lost (an editor that strips
-  // trailing blanks, tabs for blanks), not a card that ends its group.
-  bool codeLost = false;
-  recordio::RecordOrigin origin;  // the input line the card came from
+    std::string data;  // exactly 70 characters (a short line is padded with blanks)
+    int code = 0;
+    // Data without a code: a card whose code was lost (an editor that strips
+    // trailing blanks, tabs for blanks), not a card that ends its group.
+    bool codeLost = false;
+    recordio::RecordOrigin origin;  // the input line the card came from
 
-  bool endsGroup() const { return card::endsGroup(code); }
-  // Whether the first `columns` data columns are all blank.
-  bool blankUpTo(std::size_t columns) const;
-  bool lacksCode() const { return codeLost; }
+    bool endsGroup() const { return card::endsGroup(code); }
+    // Whether the first `columns` data columns are all blank.
+    bool blankUpTo(std::size_t columns) const;
+    bool lacksCode() const { return codeLost; }
 };
 
 // Reads the next card; a code that is not an integer or the end of the unit

@@ -12,8 +12,8 @@ double floored(double rate) { return rate < kRateFloor ? kRateFloor : rate; }
 // The input power, or the largest loss channel when no power is put in.
 double shareNorm(const CaseSolution& s) {
     if (s.dischargePower != 0.0) return s.dischargePower;
-    return std::max({std::fabs(s.inelasticPower), std::fabs(s.storagePower),
-                     std::fabs(s.elasticPower)});
+    return std::max(
+        {std::fabs(s.inelasticPower), std::fabs(s.storagePower), std::fabs(s.elasticPower)});
 }
 
 }  // namespace
@@ -24,7 +24,7 @@ void storeCaseResults(int caseNumber, const RunParameters& params,
     CaseResults::Case& c = results[caseNumber];
     const int p = processes.count;
     c.fieldValue = params.fieldMode == FieldMode::HighFrequency ? params.amplitudeList[caseNumber]
-                                         : params.fieldList[caseNumber];
+                                                                : params.fieldList[caseNumber];
     for (int j = 1; j <= p; ++j) {
         c.forwardRate[j] = floored(solution.forwardRate[j]);
         c.reverseRate[j] = floored(solution.reverseRate[j]);

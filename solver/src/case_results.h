@@ -25,11 +25,11 @@ struct CaseResults {
         // Power-partition rows 1..P + 3 (%): process shares, elastic share (P + 1),
         // balance accuracy + 100 (P + 2), energy range in eV (P + 3).
         std::array<double, kMaxProcesses + 4> powerPartition{};
-        double storageShare = 0.0;  // %
-        double eeShare = 0.0;       // %
-        double balanceAccuracy = 0.0;  // %
-        double meanEnergy = 0.0;            // eV
-        double characteristicEnergy = 0.0;  // eV
+        double storageShare = 0.0;                // %
+        double eeShare = 0.0;                     // %
+        double balanceAccuracy = 0.0;             // %
+        double meanEnergy = 0.0;                  // eV
+        double characteristicEnergy = 0.0;        // eV
         double diffusionCoefficient = 0.0;        // cm2/s
         double secondDiffusionCoefficient = 0.0;  // cm2/s
         double driftVelocity = 0.0;               // cm/s

@@ -30,8 +30,8 @@ double interpolateTable(int order, double x, const double* X, const double* Y, i
 // The key pair of a reaction text (first 54 characters), as the reaction parser
 // gives it with the run's species table.
 struct ReactionKeys {
-  long long left = 0;
-  long long right = 0;
+    long long left = 0;
+    long long right = 0;
 };
 using ReactionKeyFunction = std::function<ReactionKeys(std::string_view text)>;
 
@@ -49,43 +49,43 @@ using ReactionKeyFunction = std::function<ReactionKeys(std::string_view text)>;
 //
 // "*unit" must outlive this object and must not change while it is in use.
 class CrossSectionTape {
- public:
-  explicit CrossSectionTape(recordio::RecordUnit& unit) : m_unit(unit) {}
+public:
+    explicit CrossSectionTape(recordio::RecordUnit& unit) : m_unit(unit) {}
 
-  struct Block {
-    std::string text;         // columns 1-54 of the header
-    recordio::RecordOrigin origin;  // the header's line, for messages
-    double unitFactor = 1.0;  // 0 read as 1.0
-    ReactionKeys keys;
-    std::vector<double> energies;  // the values of the energy cards, card by card, 7 each
-    std::vector<double> sigmas;    // the values of the sigma cards, 7 each
-    bool keysKnown = false;
-  };
+    struct Block {
+        std::string text;               // columns 1-54 of the header
+        recordio::RecordOrigin origin;  // the header's line, for messages
+        double unitFactor = 1.0;        // 0 read as 1.0
+        ReactionKeys keys;
+        std::vector<double> energies;  // the values of the energy cards, card by card, 7 each
+        std::vector<double> sigmas;    // the values of the sigma cards, 7 each
+        bool keysKnown = false;
+    };
 
-  // Block `index` (0-based) of the tape, read if not read yet; nullptr when the
-  // tape ends before it (its end card). Keys are computed with `keysOf` the first
-  // time a block is reached.
-  const Block* block(std::size_t index, const ReactionKeyFunction& keysOf);
+    // Block `index` (0-based) of the tape, read if not read yet; nullptr when the
+    // tape ends before it (its end card). Keys are computed with `keysOf` the first
+    // time a block is reached.
+    const Block* block(std::size_t index, const ReactionKeyFunction& keysOf);
 
- private:
-  recordio::RecordUnit& m_unit;
-  std::vector<Block> m_blocks;
-  bool m_endReached = false;
+private:
+    recordio::RecordUnit& m_unit;
+    std::vector<Block> m_blocks;
+    bool m_endReached = false;
 };
 
 // Reading conditions of one cross-section search.
 struct CrossSectionFlags {
-  bool noData = false;     // no block of the tape is the wanted process
-  bool dataError = false;  // non-increasing non-zero energy, or fewer than 2 usable points
-  bool zeroRange = false;  // no grid point inside [Emin, Emax] of the table
-  bool any() const { return noData || dataError || zeroRange; }
+    bool noData = false;     // no block of the tape is the wanted process
+    bool dataError = false;  // non-increasing non-zero energy, or fewer than 2 usable points
+    bool zeroRange = false;  // no grid point inside [Emin, Emax] of the table
+    bool any() const { return noData || dataError || zeroRange; }
 };
 
 // Scratch table of one search (energies in eV, cross sections in 1e-16 cm2 times
 // the unit factor), reused from call to call; capacity 20001 points.
 struct CrossSectionScratch {
-  std::vector<double> energy;
-  std::vector<double> sigma;
+    std::vector<double> energy;
+    std::vector<double> sigma;
 };
 
 // Finds the first block of the tape whose key pair is (wantedLeft, wantedRight) in

@@ -10,21 +10,21 @@
 namespace vorn::solver {
 
 class FolderLock {
- public:
-  // Takes the lock without waiting. A folder that another process holds throws
-  // recordio::IoError. A folder that cannot be opened (no read permission) or a
-  // file system that cannot lock a directory (some network file systems) gives
-  // no lock, and the run goes on as it did without one.
-  explicit FolderLock(const std::filesystem::path& folder);
-  ~FolderLock();
-  FolderLock(const FolderLock&) = delete;
-  FolderLock& operator=(const FolderLock&) = delete;
+public:
+    // Takes the lock without waiting. A folder that another process holds throws
+    // recordio::IoError. A folder that cannot be opened (no read permission) or a
+    // file system that cannot lock a directory (some network file systems) gives
+    // no lock, and the run goes on as it did without one.
+    explicit FolderLock(const std::filesystem::path& folder);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
 
-  // Whether the lock is held (false where the file system cannot lock).
-  bool held() const { return m_descriptor >= 0; }
+    // Whether the lock is held (false where the file system cannot lock).
+    bool held() const { return m_descriptor >= 0; }
 
- private:
-  int m_descriptor = -1;
+private:
+    int m_descriptor = -1;
 };
 
 }  // namespace vorn::solver

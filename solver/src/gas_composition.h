@@ -20,8 +20,8 @@ namespace vorn::solver {
 // deck whose cards give no positive amount (saying so when only R-prefixed,
 // rotational species have one), or a table with no room left for the electron
 // throws recordio::IoError: the run cannot go on with it.
-void readSpeciesGroup(recordio::RecordUnit& deckGroup, RunParameters& params,
-                      SpeciesTable& species, GasComposition& gas);
+void readSpeciesGroup(recordio::RecordUnit& deckGroup, RunParameters& params, SpeciesTable& species,
+                      GasComposition& gas);
 
 // The components the gas lines of the outputs name: those with a fraction of at
 // least 1e-5 (in single precision), in component order.

@@ -46,27 +46,23 @@ void putBalanceLine(RecordSink& sink,
 
 void putFieldLine(const RunParameters& params, RecordSink& sink) {
     switch (params.fieldMode) {
-        case FieldMode::ReducedField:
-            sink.put(std::string_view("Uniform Electric Field"));
-            break;
-        case FieldMode::HighFrequency:
-            putFormatted(sink, "'High Frequency Electric Field OMEGA =',1PE9.2,' s-1'",
-                         {params.frequencyOmega});
-            break;
-        case FieldMode::CrossedMagnetic:
-            putFormatted(sink, "'Electric Field + _|_ Magnetic  H = ',1PE9.2,' kGs'",
-                         {params.magneticField});
-            break;
-        default:
-            break;  // no field line for an unknown mode
+    case FieldMode::ReducedField: sink.put(std::string_view("Uniform Electric Field")); break;
+    case FieldMode::HighFrequency:
+        putFormatted(sink, "'High Frequency Electric Field OMEGA =',1PE9.2,' s-1'",
+                     {params.frequencyOmega});
+        break;
+    case FieldMode::CrossedMagnetic:
+        putFormatted(sink, "'Electric Field + _|_ Magnetic  H = ',1PE9.2,' kGs'",
+                     {params.magneticField});
+        break;
+    default: break;  // no field line for an unknown mode
     }
 }
 
 void putConditionsLine(const RunParameters& params, const GasComposition& composition,
                        RecordSink& sink) {
     if (params.electronDensity == 0.0) {
-        putFormatted(sink,
-                     "' T =',F5.0,' K, ',' P =',F7.2,' Torr, ','Ne =',1PE8.1,' cm(-3)'",
+        putFormatted(sink, "' T =',F5.0,' K, ',' P =',F7.2,' Torr, ','Ne =',1PE8.1,' cm(-3)'",
                      {params.gasTemperature, params.gasPressure, 0.0});
     } else {
         putFormatted(sink, "' T =',F5.0,' K, ',' P =',F7.2,' Torr, ',' Ne/N =',1PE8.1",
@@ -85,8 +81,7 @@ std::string graphGasLine(const GasComposition& composition) {
 
     // Names joined by "/", "=", then every fraction in percent joined by "/".
     const std::string repeat = std::to_string(n - 1);
-    const std::string format =
-        "A4," + repeat + "('/',A4),'=',2PF5.2," + repeat + "('/',2PF5.2)";
+    const std::string format = "A4," + repeat + "('/',A4),'=',2PF5.2," + repeat + "('/',2PF5.2)";
     std::vector<Value> values;
     for (int c : listed) values.emplace_back(padded8(composition.name[c]));
     for (int c : listed) values.emplace_back(composition.fraction[c]);
@@ -108,8 +103,8 @@ void writeGraphHeader(const RunParameters& params, const GasComposition& composi
         sink.put(padded(processes.name[j], layout::kProcessNameWidth));
     for (std::string_view name : layout::kExtraCurveNames) sink.put(name);
     for (int k = 1; k <= fieldValueCount; ++k) {
-        const double value =
-            params.fieldMode == FieldMode::HighFrequency ? params.amplitudeList[k] : params.fieldListTd[k];
+        const double value = params.fieldMode == FieldMode::HighFrequency ? params.amplitudeList[k]
+                                                                          : params.fieldListTd[k];
         putExponent(sink, value, layout::kValueField);
     }
 }
@@ -134,7 +129,8 @@ void writeCaseTableAndTrailer(const RunParameters& params, const ProcessTable& p
 
     putInteger(sink, nc);
     putCurve(sink, nc, [&](int k) {
-        return params.fieldMode == FieldMode::HighFrequency ? at(k).fieldValue : at(k).fieldValue * 10.0;
+        return params.fieldMode == FieldMode::HighFrequency ? at(k).fieldValue
+                                                            : at(k).fieldValue * 10.0;
     });
     for (int j = 1; j <= p; ++j) putCurve(sink, nc, [&](int k) { return at(k).forwardRate[j]; });
 

@@ -34,7 +34,6 @@ void writeDistributionBlock(CaseGrid& grid, recordio::RecordSink& sink);
 // production coefficient and the shares are stored back into `results`, so the
 // summary tables print the adjusted values.
 void writeCaseTableAndTrailer(const RunParameters& params, const ProcessTable& processes,
-                              int caseCount, CaseResults& results,
-                              recordio::RecordSink& sink);
+                              int caseCount, CaseResults& results, recordio::RecordSink& sink);
 
 }  // namespace vorn::solver

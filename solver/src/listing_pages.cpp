@@ -28,11 +28,11 @@ struct PageValues {
     double gasDensity;
     double temperature;
     double electronDensity;
-    double field;            // E, V/cm
+    double field;             // E, V/cm
     PlasmaParameters plasma;  // as the case solution holds them
-    double amplitude;        // Eo, V/cm
-    double energyRange;      // EMAX of the case, eV
-    double input;            // W, the discharge power
+    double amplitude;         // Eo, V/cm
+    double energyRange;       // EMAX of the case, eV
+    double input;             // W, the discharge power
 };
 
 PageValues pageValues(const CasePageInput& in) {
@@ -52,8 +52,7 @@ PageValues pageValues(const CasePageInput& in) {
 double shareOf(double power, double input) { return input != 0.0 ? power * 100.0 / input : 0.0; }
 
 // "A3/A3/... = %F6.2 /%F6.2 ..." of the picked composition, after `indent` blanks.
-void appendCompositionLine(const CaseSolution& s, std::string& format,
-                           std::vector<Value>& values) {
+void appendCompositionLine(const CaseSolution& s, std::string& format, std::vector<Value>& values) {
     const int n = s.pickedCount;
     const int m = n - 1;
     format += blanks(std::max(40 - 6 * n, 1)) + ",A3," + std::to_string(m) +
@@ -93,8 +92,7 @@ void appendPowers(const CaseSolution& s, const PageValues& v, std::vector<Value>
 void writeUniformFieldBlock(const CasePageInput& in, const PageValues& v, RecordSink& sink) {
     const CaseSolution& s = in.solution;
     const std::string format =
-        "/,30X,'PLASMA PARAMETERS',/,/,26X,'UNIFORM ELECTRIC FIELD',/,/,18X," +
-        repeated('-', 42) +
+        "/,30X,'PLASMA PARAMETERS',/,/,26X,'UNIFORM ELECTRIC FIELD',/,/,18X," + repeated('-', 42) +
         ",/,/,"
         "20X,'E (FIELD)',4X,'= ',1PE11.4,3X,'VOLT/CM',/,/,"
         "20X,'TMOL',8X,' = ',F8.0,6X,'DEG K',/,"
@@ -196,8 +194,8 @@ void writeCrossedFieldBlock(const CasePageInput& in, const PageValues& v, Record
     put(sink, first,
         {v.field, in.params.magneticField, v.temperature, v.gasDensity, v.plasma.pressureTorr,
          v.plasma.pressureAtm, v.plasma.fieldOverN, v.plasma.fieldOverP, v.plasma.fieldOverPAtm,
-         s.meanEnergy, s.electronTemperature, s.secondDiffusionCoefficient,
-         s.diffusionCoefficient, s.mobility, s.secondMobility});
+         s.meanEnergy, s.electronTemperature, s.secondDiffusionCoefficient, s.diffusionCoefficient,
+         s.mobility, s.secondMobility});
 
     const std::string second =
         "20X,'**************  || E   **************',/,"
@@ -235,12 +233,11 @@ void writeCommonBlock(const CasePageInput& in, const PageValues& v, RecordSink& 
     // No electron source is modelled: both source strengths are 0.
     put(sink, format,
         {dissipated, v.plasma.powerUnitLabel, s.momentumTransferFrequency, v.electronDensity,
-         v.plasma.electronFraction, 0.0, 0.0, s.ionisationFrequency,
-         s.attachmentFrequency, s.netProductionFrequency, s.netProductionRate});
+         v.plasma.electronFraction, 0.0, 0.0, s.ionisationFrequency, s.attachmentFrequency,
+         s.netProductionFrequency, s.netProductionRate});
 }
 
-void writeCalculationParameters(const CasePageInput& in, const PageValues& v,
-                                RecordSink& sink) {
+void writeCalculationParameters(const CasePageInput& in, const PageValues& v, RecordSink& sink) {
     put(sink,
         "/,24X,'CALCULATION PARAMETERS USED:',/,"
         "19X,'MESH =',I4,', EMAX =',F6.2,'EV, DE =',F5.3,' EV.'",
@@ -270,7 +267,7 @@ void writePassOneHeading(const CasePageInput& in, int row, RecordSink& sink) {
     put(sink,
         "2X,'J',6X,'REACTION(J)',19X,'N(A)',10X,'N(B)',6X,'U(J)',2X,'DNE/DT/NE',/,"
         "5X,'A + E(-) ^ B + E(-)',14X,'(CM-3)',8X,'(CM-3)',5X,'(EV)',3X,'(SEC-1)',/,1X," +
-        repeated('-', 79) + ",/");
+            repeated('-', 79) + ",/");
 }
 
 void writePassTwoHeading(const PageValues& v, RecordSink& sink) {
@@ -330,25 +327,24 @@ void writeMaxwellianLine(const RunParameters& params, RecordSink& sink) {
 void writeFieldLines(const CasePageInput& in, RecordSink& sink) {
     const PageValues v = pageValues(in);
     switch (in.params.fieldMode) {
-        case FieldMode::ReducedField:
-            put(sink, "/,26X,'UNIFORM ELECTRIC FIELD',/");
-            put(sink,
-                "7X,'E/NTOT = ',1PE10.3,'VOLT CM2= ',F6.3,' VOLT/CM/TORR = ',F6.3,"
-                "' KVOLT/CM/ATM'",
-                {v.plasma.fieldOverN, v.plasma.fieldOverP, v.plasma.fieldOverPAtm});
-            break;
-        case FieldMode::HighFrequency:
-            put(sink, "/,25X,'HIGH FREQUENCY ELECTRIC FIELD',/");
-            put(sink, "16X,'Eo = ',1PE10.3,' VOLT/CM ','  OMEGA = ',1PE10.3,' S-1'",
-                {v.amplitude, in.params.frequencyOmega});
-            break;
-        case FieldMode::CrossedMagnetic:
-            put(sink, "/,26X,'ELECTRIC FIELD + _|_ MAGNETIC',/");
-            put(sink, "14X,'E/NTOT = ',1PE10.3,' VOLT CM2 ','  H = ',1PE10.3,' KGs'",
-                {v.plasma.fieldOverN, in.params.magneticField});
-            break;
-        default:
-            break;
+    case FieldMode::ReducedField:
+        put(sink, "/,26X,'UNIFORM ELECTRIC FIELD',/");
+        put(sink,
+            "7X,'E/NTOT = ',1PE10.3,'VOLT CM2= ',F6.3,' VOLT/CM/TORR = ',F6.3,"
+            "' KVOLT/CM/ATM'",
+            {v.plasma.fieldOverN, v.plasma.fieldOverP, v.plasma.fieldOverPAtm});
+        break;
+    case FieldMode::HighFrequency:
+        put(sink, "/,25X,'HIGH FREQUENCY ELECTRIC FIELD',/");
+        put(sink, "16X,'Eo = ',1PE10.3,' VOLT/CM ','  OMEGA = ',1PE10.3,' S-1'",
+            {v.amplitude, in.params.frequencyOmega});
+        break;
+    case FieldMode::CrossedMagnetic:
+        put(sink, "/,26X,'ELECTRIC FIELD + _|_ MAGNETIC',/");
+        put(sink, "14X,'E/NTOT = ',1PE10.3,' VOLT CM2 ','  H = ',1PE10.3,' KGs'",
+            {v.plasma.fieldOverN, in.params.magneticField});
+        break;
+    default: break;
     }
 }
 
@@ -395,17 +391,10 @@ void writePlasmaParameterPage(const CasePageInput& in, RecordSink& sink) {
     writeMaxwellianLine(in.params, sink);
     writeGasHeading(in, sink);
     switch (in.params.fieldMode) {
-        case FieldMode::ReducedField:
-            writeUniformFieldBlock(in, v, sink);
-            break;
-        case FieldMode::HighFrequency:
-            writeHighFrequencyBlock(in, v, sink);
-            break;
-        case FieldMode::CrossedMagnetic:
-            writeCrossedFieldBlock(in, v, sink);
-            break;
-        default:
-            break;
+    case FieldMode::ReducedField: writeUniformFieldBlock(in, v, sink); break;
+    case FieldMode::HighFrequency: writeHighFrequencyBlock(in, v, sink); break;
+    case FieldMode::CrossedMagnetic: writeCrossedFieldBlock(in, v, sink); break;
+    default: break;
     }
     writeCommonBlock(in, v, sink);
     writeCalculationParameters(in, v, sink);
@@ -493,8 +482,7 @@ void writePowerBalance(const CasePageInput& in, RecordSink& sink) {
             {s.dischargePower, unit, 100.0, s.inelasticPower, unit, inelastic, s.elasticPower, unit,
              elastic, s.storagePower, unit, storage, total, unit, totalShare});
         if (withElectrons)
-            put(sink,
-                "1X,'E-E POWER TRANSFER DISCREPANCY              = ',1PE10.3,A11,F8.2,' %',/",
+            put(sink, "1X,'E-E POWER TRANSFER DISCREPANCY              = ',1PE10.3,A11,F8.2,' %',/",
                 {s.eePower, unit, ee});
         return;
     }

@@ -4,8 +4,8 @@
 
 namespace vorn::solver {
 
-PlasmaParameters plasmaParameters(double gasDensity, double gasTemperature,
-                                  double electronDensity, double fieldStrength) {
+PlasmaParameters plasmaParameters(double gasDensity, double gasTemperature, double electronDensity,
+                                  double fieldStrength) {
     PlasmaParameters p;
     p.pressureTorr = gasDensity * gasTemperature / kLoschmidtTorr;
     p.pressureAtm = p.pressureTorr / solver::kTorrPerAtm;

@@ -21,7 +21,7 @@ struct PlasmaParameters {
 
 // From the gas density N (cm-3), the gas temperature (K), the electron density
 // NE (cm-3) and the field E (V/cm) of the case.
-PlasmaParameters plasmaParameters(double gasDensity, double gasTemperature,
-                                  double electronDensity, double fieldStrength);
+PlasmaParameters plasmaParameters(double gasDensity, double gasTemperature, double electronDensity,
+                                  double fieldStrength);
 
 }  // namespace vorn::solver

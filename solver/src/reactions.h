@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "common/reaction_text.h"
 #include "solver/recordio/recordio.h"
 #include "solver/src/run_data.h"
-#include "common/reaction_text.h"
 
 namespace vorn::solver {
 
@@ -20,11 +20,11 @@ inline constexpr std::size_t kSpeciesNameLength = vorn::reaction_text::kNameLeng
 // Parse result of one reaction text. Sides are 0 (left) and 1 (right); a slot
 // index is 0 when the slot is empty or holds a photon ("HNU").
 struct ParsedReaction {
-  std::array<std::array<int, kSlotsPerSide>, 2> index{};
-  // 8 characters, blank-padded; no "{}" here (see run_data.h)
-  std::array<std::array<std::string, kSlotsPerSide>, 2> name;
-  long long leftKey = 0;
-  long long rightKey = 0;
+    std::array<std::array<int, kSlotsPerSide>, 2> index{};
+    // 8 characters, blank-padded; no "{}" here (see run_data.h)
+    std::array<std::array<std::string, kSlotsPerSide>, 2> name;
+    long long leftKey = 0;
+    long long rightKey = 0;
 };
 
 // 1000000 * (sum of the indices) + (sum of their squares). Two texts name the

@@ -12,15 +12,15 @@ namespace vorn::solver {
 
 // How a run ended that did not fail.
 struct RunOutcome {
-  // Cases run (a last case that did not converge included). 0: the run
-  // computed no case (no field value could run, or the zero momentum-transfer
-  // sum came before any case); its reason is in the listing, and React.tmp and
-  // Cross.tmp are kept.
-  int casesRun = 0;
-  std::filesystem::path listing;  // the listing file
-  // Inputs not deleted because their name no longer names the file that was
-  // read (replaced or written again while the run used it).
-  std::vector<std::string> inputsKept;
+    // Cases run (a last case that did not converge included). 0: the run
+    // computed no case (no field value could run, or the zero momentum-transfer
+    // sum came before any case); its reason is in the listing, and React.tmp and
+    // Cross.tmp are kept.
+    int casesRun = 0;
+    std::filesystem::path listing;  // the listing file
+    // Inputs not deleted because their name no longer names the file that was
+    // read (replaced or written again while the run used it).
+    std::vector<std::string> inputsKept;
 };
 
 // Runs every stage in order:

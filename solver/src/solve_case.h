@@ -12,8 +12,8 @@ namespace vorn::solver {
 // electronTemperature = params.startTemperature and netProductionRate = 0 and
 // hands the same object to every case.
 struct CaseCarry {
-  double electronTemperature = 0.0;  // K; <= 0 means the gas temperature
-  double netProductionRate = 0.0;    // cm-3/s; NE times the last converged nu
+    double electronTemperature = 0.0;  // K; <= 0 means the gas temperature
+    double netProductionRate = 0.0;    // cm-3/s; NE times the last converged nu
 };
 
 // Solves the case set up in `grid` by setUpCase, with the field strength E (V/cm)

@@ -39,8 +39,7 @@ void writeGasLine(const RunParameters& params, const GasComposition& composition
     const int n = static_cast<int>(listed.size());
     if (n == 1) {
         put(sink, "17X,'PURE ',A8,'TMOL=',F5.0,'DEG K',' PTOT=',F7.2,' TORR '",
-            {padded8(composition.name[listed[0]]), params.gasTemperature,
-             params.gasPressure});
+            {padded8(composition.name[listed[0]]), params.gasTemperature, params.gasPressure});
     } else if (n > 1) {
         const std::string repeat = std::to_string(n - 1);
         const std::string format = std::to_string(std::max(1, 41 - 8 * n)) + "X,A4," + repeat +
@@ -62,17 +61,10 @@ void writeRunHeading(const RunParameters& params, RecordSink& sink) {
         put(sink, "20X,'MAXWELLIAN VORN CALCULATIONS, Te =',F6.0,' K '",
             {params.startTemperatureAsRead});
     switch (params.fieldMode) {
-        case FieldMode::ReducedField:
-            put(sink, "/,26X,'UNIFORM ELECTRIC FIELD',/");
-            break;
-        case FieldMode::HighFrequency:
-            put(sink, "/,25X,'HIGH FREQUENCY ELECTRIC FIELD',/");
-            break;
-        case FieldMode::CrossedMagnetic:
-            put(sink, "/,26X,'ELECTRIC FIELD + _|_ MAGNETIC',/");
-            break;
-        default:
-            break;
+    case FieldMode::ReducedField: put(sink, "/,26X,'UNIFORM ELECTRIC FIELD',/"); break;
+    case FieldMode::HighFrequency: put(sink, "/,25X,'HIGH FREQUENCY ELECTRIC FIELD',/"); break;
+    case FieldMode::CrossedMagnetic: put(sink, "/,26X,'ELECTRIC FIELD + _|_ MAGNETIC',/"); break;
+    default: break;
     }
 }
 
@@ -84,7 +76,8 @@ void writeHeadingLines(const RunParameters& params, const GasComposition& compos
 }
 
 double caseFieldValue(const RunParameters& params, int k) {
-    return params.fieldMode == FieldMode::HighFrequency ? params.amplitudeList[k] : params.fieldList[k];
+    return params.fieldMode == FieldMode::HighFrequency ? params.amplitudeList[k]
+                                                        : params.fieldList[k];
 }
 
 // Tables 2 and 3: rows in pages of 21, cases in column groups of up to 4. A group
@@ -108,8 +101,7 @@ void writeBlockedTable(const RunParameters& params, const GasComposition& compos
             put(sink,
                 std::string("/,6X,'REACTION',15X,") +
                     (perAmplitude ? "'  Eo   -->   '" : "'E/NTOT -->   '") + ",F7.2," + slots +
-                    "(F10.2),/,26X," +
-                    (perAmplitude ? "'(    V/CM      )'" : "'(1.0E-16) V CM2)'"),
+                    "(F10.2),/,26X," + (perAmplitude ? "'(    V/CM      )'" : "'(1.0E-16) V CM2)'"),
                 fields);
             const std::string rule = "1X," + repeated('-', 76) + ",/";
             put(sink, rule);
@@ -127,106 +119,102 @@ void writeBlockedTable(const RunParameters& params, const GasComposition& compos
 
 }  // namespace
 
-void writePlasmaParameterSummary(const RunParameters& params,
-                                 const GasComposition& composition, int caseCount,
-                                 const CaseResults& results, RecordSink& sink) {
+void writePlasmaParameterSummary(const RunParameters& params, const GasComposition& composition,
+                                 int caseCount, const CaseResults& results, RecordSink& sink) {
     put(sink, kRule78);
     writeRunHeading(params, sink);
     switch (params.fieldMode) {
-        case FieldMode::ReducedField:
-            put(sink, "14X,'SUMMARY OF PLASMA PARAMETERS AS A ','FUNCTION OF E/NTOT'");
-            break;
-        case FieldMode::HighFrequency:
-            put(sink,
-                "3X,'SUMMARY OF PLASMA PARAMETERS AS A ','FUNCTION OF Eo,  OMEGA = ',1PE10.3,"
-                "' S-1'",
-                {params.frequencyOmega});
-            break;
-        case FieldMode::CrossedMagnetic:
-            put(sink,
-                "4X,'SUMMARY OF PLASMA PARAMETERS AS A ','FUNCTION OF E/NTOT, H =',1PE10.3,"
-                "' KGs'",
-                {params.magneticField});
-            break;
-        default:
-            break;
+    case FieldMode::ReducedField:
+        put(sink, "14X,'SUMMARY OF PLASMA PARAMETERS AS A ','FUNCTION OF E/NTOT'");
+        break;
+    case FieldMode::HighFrequency:
+        put(sink,
+            "3X,'SUMMARY OF PLASMA PARAMETERS AS A ','FUNCTION OF Eo,  OMEGA = ',1PE10.3,"
+            "' S-1'",
+            {params.frequencyOmega});
+        break;
+    case FieldMode::CrossedMagnetic:
+        put(sink,
+            "4X,'SUMMARY OF PLASMA PARAMETERS AS A ','FUNCTION OF E/NTOT, H =',1PE10.3,"
+            "' KGs'",
+            {params.magneticField});
+        break;
+    default: break;
     }
     writeGasLine(params, composition, sink);
 
     std::string heading;
     std::string row;
     switch (params.fieldMode) {
-        case FieldMode::HighFrequency:
-            heading =
-                "4X,'  Eo  ',5X,'UBAR',3X,'      D',6X,'Jcon/(NE*E*Eo/1.42)',4X,"
-                "'Jpol/(NE*E*Eo/1.42)',/,"
-                "1X,'(   V/CM   )',2X,'(EV)',6X,'(CM2/S)',10X,'(CM2/V/S)',12X,'(CM2/V/S)'";
-            row = "/,1X,1PE10.3,1X,F7.2,1PE14.2,3X,1PE15.2,6X,1PE15.2";
-            break;
-        case FieldMode::CrossedMagnetic:
-            heading =
-                "4X,'E/NTOT',5X,'UBAR',3X,'MU ||E _|_H',3X,'MU _|_E_|_H',3X,'D _|_E ||H',3X,"
-                "'D _|_E _|_H',/,"
-                "1X,'(E-16 V CM2)',2X,'(EV)',4X,'(CM2/V/S)',4X,'(CM2/V/S)',5X,'(CM2/S)',7X,"
-                "'(CM2/S)'";
-            row = "/,2X,F7.3,3X,F7.2,1X,1PE12.2,2X,1PE13.2,1PE13.2,1PE13.2";
-            break;
-        default:
-            heading =
-                "4X,'E/NTOT',5X,'UBAR',3X,'EK=D/MU',6X,'VD',10X,'MU',11X,'D',7X,'J/NE = E*VD',/,"
-                "1X,'(E-16 V CM2)',2X,'(EV)',4X,'(EV)',6X,'(CM/S)',5X,'(CM2/V/S)',4X,'(CM2/S)',"
-                "2X,'(AMP CM/ELECT)'";
-            row = "/,2X,F7.3,3X,F7.2,1X,F7.2,1X,1PE12.2,1X,1PE12.2,1PE12.2,1PE12.2";
-            break;
+    case FieldMode::HighFrequency:
+        heading =
+            "4X,'  Eo  ',5X,'UBAR',3X,'      D',6X,'Jcon/(NE*E*Eo/1.42)',4X,"
+            "'Jpol/(NE*E*Eo/1.42)',/,"
+            "1X,'(   V/CM   )',2X,'(EV)',6X,'(CM2/S)',10X,'(CM2/V/S)',12X,'(CM2/V/S)'";
+        row = "/,1X,1PE10.3,1X,F7.2,1PE14.2,3X,1PE15.2,6X,1PE15.2";
+        break;
+    case FieldMode::CrossedMagnetic:
+        heading =
+            "4X,'E/NTOT',5X,'UBAR',3X,'MU ||E _|_H',3X,'MU _|_E_|_H',3X,'D _|_E ||H',3X,"
+            "'D _|_E _|_H',/,"
+            "1X,'(E-16 V CM2)',2X,'(EV)',4X,'(CM2/V/S)',4X,'(CM2/V/S)',5X,'(CM2/S)',7X,"
+            "'(CM2/S)'";
+        row = "/,2X,F7.3,3X,F7.2,1X,1PE12.2,2X,1PE13.2,1PE13.2,1PE13.2";
+        break;
+    default:
+        heading =
+            "4X,'E/NTOT',5X,'UBAR',3X,'EK=D/MU',6X,'VD',10X,'MU',11X,'D',7X,'J/NE = E*VD',/,"
+            "1X,'(E-16 V CM2)',2X,'(EV)',4X,'(EV)',6X,'(CM/S)',5X,'(CM2/V/S)',4X,'(CM2/S)',"
+            "2X,'(AMP CM/ELECT)'";
+        row = "/,2X,F7.3,3X,F7.2,1X,F7.2,1X,1PE12.2,1X,1PE12.2,1PE12.2,1PE12.2";
+        break;
     }
     put(sink, "/," + heading + ",/," + kRule78);
     for (int k = 1; k <= caseCount; ++k) {
         const CaseResults::Case& c = results[k];
         switch (params.fieldMode) {
-            case FieldMode::HighFrequency:
-                put(sink, row,
-                    {c.fieldValue, c.meanEnergy, c.secondDiffusionCoefficient, c.mobility,
-                     c.secondMobility});
-                break;
-            case FieldMode::CrossedMagnetic:
-                put(sink, row,
-                    {c.fieldValue, c.meanEnergy, c.mobility, c.secondMobility,
-                     c.secondDiffusionCoefficient, c.diffusionCoefficient});
-                break;
-            default:
-                put(sink, row,
-                    {c.fieldValue, c.meanEnergy, c.characteristicEnergy, c.driftVelocity,
-                     c.mobility, c.diffusionCoefficient, c.currentPerElectron});
-                break;
+        case FieldMode::HighFrequency:
+            put(sink, row,
+                {c.fieldValue, c.meanEnergy, c.secondDiffusionCoefficient, c.mobility,
+                 c.secondMobility});
+            break;
+        case FieldMode::CrossedMagnetic:
+            put(sink, row,
+                {c.fieldValue, c.meanEnergy, c.mobility, c.secondMobility,
+                 c.secondDiffusionCoefficient, c.diffusionCoefficient});
+            break;
+        default:
+            put(sink, row,
+                {c.fieldValue, c.meanEnergy, c.characteristicEnergy, c.driftVelocity, c.mobility,
+                 c.diffusionCoefficient, c.currentPerElectron});
+            break;
         }
     }
     put(sink, kRule78);
 }
 
-void writePowerPartitionSummary(const RunParameters& params,
-                                const GasComposition& composition,
+void writePowerPartitionSummary(const RunParameters& params, const GasComposition& composition,
                                 const ProcessTable& processes, int caseCount,
                                 const CaseResults& results, RecordSink& sink) {
     const int p = processes.count;
     Title title;
     title.format = "22X,'SUMMARY OF FRACTIONAL POWER','PARTITION ','\"%\"',/,";
     switch (params.fieldMode) {
-        case FieldMode::HighFrequency:
-            title.format +=
-                "2X,'FOR ALL ELECTRON COLLISION ','PROCESSES AS A FUNCTION OF Eo, OMEGA=',"
-                "1PE9.2,' S-1'";
-            title.values = {params.frequencyOmega};
-            break;
-        case FieldMode::CrossedMagnetic:
-            title.format +=
-                "2X,'FOR ALL ELECTRON COLLISION ','PROCESSES AS A FUNCTION OF E/NTOT  H =',"
-                "1PE10.2,' KGs'";
-            title.values = {params.magneticField};
-            break;
-        default:
-            title.format +=
-                "10X,'FOR ALL ELECTRON COLLISION ','PROCESSES AS A FUNCTION OF E/NTOT'";
-            break;
+    case FieldMode::HighFrequency:
+        title.format +=
+            "2X,'FOR ALL ELECTRON COLLISION ','PROCESSES AS A FUNCTION OF Eo, OMEGA=',"
+            "1PE9.2,' S-1'";
+        title.values = {params.frequencyOmega};
+        break;
+    case FieldMode::CrossedMagnetic:
+        title.format +=
+            "2X,'FOR ALL ELECTRON COLLISION ','PROCESSES AS A FUNCTION OF E/NTOT  H =',"
+            "1PE10.2,' KGs'";
+        title.values = {params.magneticField};
+        break;
+    default:
+        title.format += "10X,'FOR ALL ELECTRON COLLISION ','PROCESSES AS A FUNCTION OF E/NTOT'";
+        break;
     }
     // Rows P + 1..P + 3: elastic share, share sum, energy range. Sized for every
     // row, so a full process table needs no room beyond its own.
@@ -234,8 +222,9 @@ void writePowerPartitionSummary(const RunParameters& params,
     for (int r = 1; r <= p + 1; ++r) labels[r] = padded(processes.name[r], 32);
     labels[p + 2] = padded("BALANCE ACCURACY", 32);
     labels[p + 3] = padded("EMAX, EV", 32);
-    writeBlockedTable(params, composition, title, p + 3, caseCount, labels, "8X,F8.3", "F10.3",
-                      [&](int r, int k) { return results[k].powerPartition[r]; }, sink);
+    writeBlockedTable(
+        params, composition, title, p + 3, caseCount, labels, "8X,F8.3", "F10.3",
+        [&](int r, int k) { return results[k].powerPartition[r]; }, sink);
 }
 
 void writeRateConstantSummary(const RunParameters& params, const GasComposition& composition,
@@ -244,35 +233,36 @@ void writeRateConstantSummary(const RunParameters& params, const GasComposition&
     const int p = processes.count;
     Title title;
     switch (params.fieldMode) {
-        case FieldMode::HighFrequency:
-            title.format =
-                "22X,'SUMMARY OF RATE CONSTANTS ','\"cm3/s\"','PARTITION',/,"
-                "2X,'FOR ALL INELASTIC COLLISION ','PROCESSES AS A FUNCTION OF Eo, OMEGA=',"
-                "1PE9.2,' S-1'";
-            title.values = {params.frequencyOmega};
-            break;
-        case FieldMode::CrossedMagnetic:
-            title.format =
-                "22X,'SUMMARY OF RATE CONSTANTS ','\"cm3/s\"','PARTITION',/,"
-                "2X,'FOR ALL INELASTIC COLLISION ','PROCESSES AS A FUNCTION OF E/NTOT  H =',"
-                "1PE10.2,' KGs'";
-            title.values = {params.magneticField};
-            break;
-        default:
-            title.format =
-                "22X,'SUMMARY OF RATE CONSTANTS ','\"cm3/s\"',/,"
-                "10X,'FOR ALL INELASTIC COLLISION ','PROCESSES AS A FUNCTION OF E/NTOT'";
-            break;
+    case FieldMode::HighFrequency:
+        title.format =
+            "22X,'SUMMARY OF RATE CONSTANTS ','\"cm3/s\"','PARTITION',/,"
+            "2X,'FOR ALL INELASTIC COLLISION ','PROCESSES AS A FUNCTION OF Eo, OMEGA=',"
+            "1PE9.2,' S-1'";
+        title.values = {params.frequencyOmega};
+        break;
+    case FieldMode::CrossedMagnetic:
+        title.format =
+            "22X,'SUMMARY OF RATE CONSTANTS ','\"cm3/s\"','PARTITION',/,"
+            "2X,'FOR ALL INELASTIC COLLISION ','PROCESSES AS A FUNCTION OF E/NTOT  H =',"
+            "1PE10.2,' KGs'";
+        title.values = {params.magneticField};
+        break;
+    default:
+        title.format =
+            "22X,'SUMMARY OF RATE CONSTANTS ','\"cm3/s\"',/,"
+            "10X,'FOR ALL INELASTIC COLLISION ','PROCESSES AS A FUNCTION OF E/NTOT'";
+        break;
     }
     std::vector<std::string> labels(p + 1);
     for (int r = 1; r <= p; ++r) labels[r] = padded(processes.name[r], 32);
-    writeBlockedTable(params, composition, title, p, caseCount, labels, "5X,E10.3", "E10.3",
-                      [&](int r, int k) { return results[k].forwardRate[r]; }, sink);
+    writeBlockedTable(
+        params, composition, title, p, caseCount, labels, "5X,E10.3", "E10.3",
+        [&](int r, int k) { return results[k].forwardRate[r]; }, sink);
 }
 
 void writeSummaryTables(const RunParameters& params, const GasComposition& composition,
-                        const ProcessTable& processes, int caseCount,
-                        const CaseResults& results, RecordSink& sink) {
+                        const ProcessTable& processes, int caseCount, const CaseResults& results,
+                        RecordSink& sink) {
     if (caseCount == 1) return;
     if (params.printFlags[8]) {
         writePlasmaParameterSummary(params, composition, caseCount, results, sink);

@@ -14,15 +14,14 @@ namespace vorn::solver {
 // included). Writes nothing when exactly one case ran. `results` must already
 // carry the adjustments stored back by the graph-data writer.
 void writeSummaryTables(const RunParameters& params, const GasComposition& composition,
-                        const ProcessTable& processes, int caseCount,
-                        const CaseResults& results, recordio::RecordSink& sink);
+                        const ProcessTable& processes, int caseCount, const CaseResults& results,
+                        recordio::RecordSink& sink);
 
 // The single tables (exposed for tests).
-void writePlasmaParameterSummary(const RunParameters& params,
-                                 const GasComposition& composition, int caseCount,
-                                 const CaseResults& results, recordio::RecordSink& sink);
-void writePowerPartitionSummary(const RunParameters& params,
-                                const GasComposition& composition,
+void writePlasmaParameterSummary(const RunParameters& params, const GasComposition& composition,
+                                 int caseCount, const CaseResults& results,
+                                 recordio::RecordSink& sink);
+void writePowerPartitionSummary(const RunParameters& params, const GasComposition& composition,
                                 const ProcessTable& processes, int caseCount,
                                 const CaseResults& results, recordio::RecordSink& sink);
 void writeRateConstantSummary(const RunParameters& params, const GasComposition& composition,

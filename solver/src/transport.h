@@ -8,12 +8,12 @@
 namespace vorn::solver {
 
 struct TransportInputs {
-  double fieldStrength = 0.0;     // E, V/cm
-  double gasTemperatureEv = 0.0;  // kTg, eV
-  double electronDensity = 0.0;   // NE, cm-3
-  double frequencyOmega = 0.0;    // OMEGA, s-1
-  double powerScale = 0.0;        // e'
-  double eeCoefficient = 0.0;     // K
+    double fieldStrength = 0.0;     // E, V/cm
+    double gasTemperatureEv = 0.0;  // kTg, eV
+    double electronDensity = 0.0;   // NE, cm-3
+    double frequencyOmega = 0.0;    // OMEGA, s-1
+    double powerScale = 0.0;        // e'
+    double eeCoefficient = 0.0;     // K
 };
 
 // Mean energy (eV) of a normalised f over the grid: integral of u^1.5 f over the

@@ -56,7 +56,7 @@ TEST(CaseResultsTest, StoresFlooredRatesSharesAndTransport) {
     EXPECT_EQ(1e-30, c.reverseRate[2]);
     EXPECT_EQ(1e-30, c.reverseRate[3]);
     EXPECT_DOUBLE_EQ(3e-7, c.momentumTransferRate);  // nu_m / N
-    EXPECT_EQ(-2e-12, c.netProductionCoefficient);     // floored only when written
+    EXPECT_EQ(-2e-12, c.netProductionCoefficient);   // floored only when written
     EXPECT_DOUBLE_EQ(7.5, c.powerPartition[1]);
     EXPECT_EQ(0.0, c.powerPartition[2]);
     EXPECT_DOUBLE_EQ(-1.0, c.powerPartition[3]);
@@ -86,16 +86,16 @@ TEST(CaseResultsTest, SharesWithoutInputPowerUseTheLargestLoss) {
     s.dischargePower = 0.0;
     s.storagePower = -5e-12;  // the largest loss in magnitude
     CaseResults results;
-    storeCaseResults(1, makeParams(FieldMode::ReducedField), makeComposition({{"AR", 1.0}}), makeProcesses(3), s,
-                     results);
+    storeCaseResults(1, makeParams(FieldMode::ReducedField), makeComposition({{"AR", 1.0}}),
+                     makeProcesses(3), s, results);
     EXPECT_DOUBLE_EQ(6.0, results[1].powerPartition[1]);
     EXPECT_DOUBLE_EQ(20.0, results[1].powerPartition[4]);
 }
 
 TEST(CaseResultsTest, HighFrequencyCasesKeepTheirAmplitude) {
     CaseResults results;
-    storeCaseResults(3, makeParams(FieldMode::HighFrequency), makeComposition({{"AR", 1.0}}), makeProcesses(1),
-                     makeSolution(), results);
+    storeCaseResults(3, makeParams(FieldMode::HighFrequency), makeComposition({{"AR", 1.0}}),
+                     makeProcesses(1), makeSolution(), results);
     EXPECT_EQ(300.0, results[3].fieldValue);  // Eo in V/cm
     EXPECT_THROW(results[kMaxFieldValues + 1], std::out_of_range);
 }

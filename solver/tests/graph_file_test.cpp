@@ -1,11 +1,11 @@
 #include "solver/src/graph_file.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "common/graph_file_layout.h"
 #include "solver/tests/writer_fixtures.h"
@@ -60,8 +60,7 @@ TEST(GraphFileTest, HeaderUniformField) {
     ProcessTable processes = makeProcesses(2);
     processes.name[2] = "PROC 2";  // a shorter text is still written left-aligned in 32
     recordio::MemorySink sink;
-    writeGraphHeader(params, makeComposition({{"N2", 0.7808}, {"O2", 0.2192}}), processes, 3,
-                     sink);
+    writeGraphHeader(params, makeComposition({{"N2", 0.7808}, {"O2", 0.2192}}), processes, 3, sink);
     const auto& r = sink.records;
     ASSERT_EQ(8u + 2 + 4 + 3, r.size());
     EXPECT_EQ("ZOLBEX GRP FILE", r[0]);
@@ -106,7 +105,8 @@ TEST(GraphFileTest, HeaderFieldLinesAndConditionsByMode) {
 
 TEST(GraphFileTest, EmptyGasLineKeepsItsPlace) {
     recordio::MemorySink sink;
-    writeGraphHeader(makeParams(FieldMode::ReducedField), makeComposition({{"RN2", 0.0}}), makeProcesses(1), 1, sink);
+    writeGraphHeader(makeParams(FieldMode::ReducedField), makeComposition({{"RN2", 0.0}}),
+                     makeProcesses(1), 1, sink);
     ASSERT_EQ(8u + 1 + 4 + 1, sink.records.size());
     EXPECT_EQ("", sink.records[3]);
     EXPECT_EQ(1, std::stoi(sink.records[7]));
@@ -122,7 +122,7 @@ TEST(GraphFileTest, DistributionBlockStrideFloorAndNonFinite) {
     const auto& r = sink.records;
     ASSERT_EQ(2u * 501, r.size());
     EXPECT_EQ(" 0.0000000E+00", r[0]);
-    EXPECT_EQ(" 0.2000000E-01", r[1]);  // point 3
+    EXPECT_EQ(" 0.2000000E-01", r[1]);    // point 3
     EXPECT_EQ(" 0.1000000E+02", r[500]);  // point 1001, u = 10
     EXPECT_EQ(" 0.10000E+01", r[501]);
     EXPECT_EQ(" 0.10000E-49", r[502]);
@@ -185,21 +185,21 @@ TEST(GraphFileTest, CaseTableFloorsAndTrailer) {
     recordio::MemorySink sink;
     writeCaseTableAndTrailer(params, makeProcesses(2), 2, results, sink);
     const std::vector<std::string> table = {
-        " 0.25000E+02", " 0.40000E+02",                  // E/N times 10: Td
-        " 0.10000E-29", " 0.30000E-09",                  // rate of process 1
-        " 0.25000E-08", " 0.10000E-07",                  // rate of process 2
-        " 0.10000E-29", " 0.20000E-06",                  // momentum transfer, floored
-        " 0.10000E-29", " 0.40000E-10",                  // net production, negative floored
-        " 0.00000E+00", " 0.00000E+00",                  // tiny shares zeroed
-        "-0.12500E+02", " 0.60000E+02",                  //
-        " 0.40000E+02", " 0.00000E+00",                  // elastic share
-        "-0.10000E-29", " 0.10000E-29",                  // storage share
-        " 0.25000E+01", " 0.30000E+01",                  // mean energy
-        " 0.15000E+01", " 0.17500E+01",                  // characteristic energy
-        " 0.10000E+06", " 0.20000E+06",                  // D
-        " 0.30000E+06", " 0.40000E+06",                  // second D
-        " 0.30000E+07", " 0.50000E+07",                  // drift velocity (mode 0)
-        " 0.00000E+00", "-0.10000E+04",                  // second mobility
+        " 0.25000E+02", " 0.40000E+02",  // E/N times 10: Td
+        " 0.10000E-29", " 0.30000E-09",  // rate of process 1
+        " 0.25000E-08", " 0.10000E-07",  // rate of process 2
+        " 0.10000E-29", " 0.20000E-06",  // momentum transfer, floored
+        " 0.10000E-29", " 0.40000E-10",  // net production, negative floored
+        " 0.00000E+00", " 0.00000E+00",  // tiny shares zeroed
+        "-0.12500E+02", " 0.60000E+02",  //
+        " 0.40000E+02", " 0.00000E+00",  // elastic share
+        "-0.10000E-29", " 0.10000E-29",  // storage share
+        " 0.25000E+01", " 0.30000E+01",  // mean energy
+        " 0.15000E+01", " 0.17500E+01",  // characteristic energy
+        " 0.10000E+06", " 0.20000E+06",  // D
+        " 0.30000E+06", " 0.40000E+06",  // second D
+        " 0.30000E+07", " 0.50000E+07",  // drift velocity (mode 0)
+        " 0.00000E+00", "-0.10000E+04",  // second mobility
     };
     const auto& r = sink.records;
     ASSERT_EQ(1u + 2 * (2 * 2 + 11) + 3 + 2, r.size());
@@ -227,7 +227,7 @@ TEST(GraphFileTest, CaseTableHighFrequencyWritesEoAndMobility) {
     results[1].fieldValue = 100.0;
     recordio::MemorySink sink;
     writeCaseTableAndTrailer(params, makeProcesses(2), 2, results, sink);
-    EXPECT_EQ(" 0.10000E+03", sink.records[1]);  // Eo as stored
+    EXPECT_EQ(" 0.10000E+03", sink.records[1]);   // Eo as stored
     EXPECT_EQ(" 0.40000E+06", sink.records[27]);  // mobility in place of drift velocity
     EXPECT_EQ(" 0.60000E+06", sink.records[28]);
 }

@@ -1,9 +1,9 @@
 #include "solver/src/listing_pages.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "solver/tests/writer_fixtures.h"
 
@@ -73,8 +73,7 @@ struct CaseFixture {
     }
 };
 
-Records write(void (*writer)(const CasePageInput&, recordio::RecordSink&),
-              const CaseFixture& f) {
+Records write(void (*writer)(const CasePageInput&, recordio::RecordSink&), const CaseFixture& f) {
     recordio::MemorySink sink;
     writer(f.input(), sink);
     return sink.records;
@@ -161,8 +160,9 @@ TEST(ListingPagesTest, SharedLinesByFieldModeAndElectrons) {
               write(writeFieldLines, f));
 
     f.setElectronDensity(1e10);
-    EXPECT_EQ((Records{at(5, "FRACTIONAL IONIZATION = NE/NTOT =  1.000E-06, NE =  1.000E+10"
-                             " CM-3")}),
+    EXPECT_EQ((Records{at(5,
+                          "FRACTIONAL IONIZATION = NE/NTOT =  1.000E-06, NE =  1.000E+10"
+                          " CM-3")}),
               write(writeIonisationLine, f));
 
     recordio::MemorySink maxwellian;
@@ -225,7 +225,11 @@ Records commonBlockAndParameters() {
 
 TEST(ListingPagesTest, PlasmaParameterPageUniformField) {
     CaseFixture f;
-    Records expected = {"", "", at(30, "-- GAS MIXTURE --"), "", at(35, "PURE ARG"),
+    Records expected = {"",
+                        "",
+                        at(30, "-- GAS MIXTURE --"),
+                        "",
+                        at(35, "PURE ARG"),
                         "",
                         at(30, "PLASMA PARAMETERS"),
                         "",
@@ -273,13 +277,18 @@ TEST(ListingPagesTest, PlasmaParameterPageHighFrequency) {
     f.solution.pickedFraction[1] = 0.25;
     f.solution.pickedFraction[2] = 0.75;
     Records expected = {at(20, "MAXWELLIAN VORN CALCULATIONS, Te =11604. K "),
-                        "", "", at(33, "GAS MIXTURE  "), "",
+                        "",
+                        "",
+                        at(33, "GAS MIXTURE  "),
+                        "",
                         at(28, "ARG/HE  =  25.00 / 75.00"),
                         "",
                         at(30, "PLASMA PARAMETERS"),
                         "",
                         at(25, "HIGH FREQUENCY ELECTRIC FIELD"),
-                        "", "", "",
+                        "",
+                        "",
+                        "",
                         at(18, dashes(42)),
                         "",
                         at(20, "Eo           =  1.0000E+02   VOLT/CM"),
@@ -361,12 +370,13 @@ TEST(ListingPagesTest, PlasmaParameterPageCrossedMagneticField) {
 
 Records distributionHeading(const std::string& step, const std::string& range,
                             const std::string& mesh, const std::string& resolution) {
-    Records r = {"", "",
+    Records r = {"",
+                 "",
                  at(5, "NORMALIZED ELECTRON DISTRIBUTION FUNCTION F(U),IN UNITS OF EV**(-3/2),"),
                  at(5, "WITH OUTPUT AT" + step + "EV INTERVALS. THE ELECTRON ENERGY RANGE(0, " +
                            range + ")EV"),
-                 at(5, " WAS SUBDIVIDED INTO " + mesh + "INTERVALS,GIVING A RESOLUTION=" +
-                           resolution + "EV."),
+                 at(5, " WAS SUBDIVIDED INTO " + mesh +
+                           "INTERVALS,GIVING A RESOLUTION=" + resolution + "EV."),
                  ""};
     append(r, kUniformFieldLines);
     append(r, kPureGasLine);
@@ -415,18 +425,18 @@ TEST(ListingPagesTest, DistributionTableWithAMultipleOfFivePoints) {
     Records expected = distributionHeading(" 0.100", "  0.90", "   9", "0.100");
     append(expected,
            {"  0.00 1.00E+00  0.10 1.00E+00  0.20 1.00E+00  0.30 1.00E+00  0.40 1.00E+00", "",
-            "  0.50 1.00E+00  0.60 1.00E+00  0.70 1.00E+00  0.80 1.00E+00  0.90 ********", "",
-            "", at(1, dashes(78))});
+            "  0.50 1.00E+00  0.60 1.00E+00  0.70 1.00E+00  0.80 1.00E+00  0.90 ********", "", "",
+            at(1, dashes(78))});
     expectRecords(expected, write(writeDistributionTable, f));
 }
 
 Records passOneHeading(int emptyRecords) {
     Records r = {"1"};
     r.insert(r.end(), emptyRecords, "");
-    append(r, {"", "",
-               "  PLASMA KINETICS ANALISIS WITH SUMMARY OF ELECTRON PARAMETERS,COLLISIONRATES,",
-               "  AND POWER BALANCE FOR ALL ELASTIC AND INELASTIC COLLISION PROCESSES INCLUDED",
-               ""});
+    append(
+        r,
+        {"", "", "  PLASMA KINETICS ANALISIS WITH SUMMARY OF ELECTRON PARAMETERS,COLLISIONRATES,",
+         "  AND POWER BALANCE FOR ALL ELASTIC AND INELASTIC COLLISION PROCESSES INCLUDED", ""});
     append(r, kUniformFieldLines);
     append(r, kPureGasLine);
     append(r, {"  J      REACTION(J)                   N(A)          N(B)      U(J)  DNE/DT/NE",
@@ -558,18 +568,13 @@ TEST(ListingPagesTest, PowerBalanceWithElectrons) {
     f.solution.eePower = 2e-14;
     const std::string a11 = "   W/CM3   ";
     expectRecords(
-        {"",
-         " DISCHARGE P0WER   =  4.000E-12" + a11 + " 100.00 %,",
-         at(1, dashes(51)),
-         "",
+        {"", " DISCHARGE P0WER   =  4.000E-12" + a11 + " 100.00 %,", at(1, dashes(51)), "",
          " POWER INTO INELASTIC E-MOLECULE COLLISIONS  =  3.000E-12" + a11 + "   75.00 %",
          " ELASTIC E-MOLECULE HEATING                  =  1.000E-12" + a11 + "   25.00 %",
          " D/DT(STORED KINETIC ENERGY) = E<U>DNE/DT    =  0.000E+00" + a11 + "    0.00 %",
          at(1, dashes(77)),
-         " TOTAL POWER (COLLISIONS+ HEATING + STORAGE) =  4.020E-12" + a11 + "  100.50 %",
-         "",
-         " E-E POWER TRANSFER DISCREPANCY              =  2.000E-14" + a11 + "    0.50 %",
-         ""},
+         " TOTAL POWER (COLLISIONS+ HEATING + STORAGE) =  4.020E-12" + a11 + "  100.50 %", "",
+         " E-E POWER TRANSFER DISCREPANCY              =  2.000E-14" + a11 + "    0.50 %", ""},
         write(writePowerBalance, f));
 }
 

@@ -1,11 +1,11 @@
 // Whole runs on the bundled model gas, checked for the shape of the listing and
 // of the graph-data file that the output writers give them.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "solver/tests/run_directory.h"
 
@@ -45,7 +45,9 @@ long indexOf(const std::vector<std::string>& lines, const std::string& text) {
 // holds one value a line.
 class OutputRun : public ::testing::Test {
 protected:
-    void SetUp() override { m_param = solver::runtest::crlfLines(solver::runtest::readFile(m_dir / "Param.tmp")); }
+    void SetUp() override {
+        m_param = solver::runtest::crlfLines(solver::runtest::readFile(m_dir / "Param.tmp"));
+    }
 
     // Field values in Td with their energy ranges in eV.
     void setFields(const std::vector<std::string>& td, const std::vector<std::string>& ranges) {
@@ -122,8 +124,7 @@ TEST_F(OutputRun, FiveCasesInBriefModeListOnlyTheSummaryTables) {
 TEST_F(OutputRun, RunStoppedByANonConvergedCase) {
     // Four sweeps are enough for the lower fields only (today the third case is
     // the first to fail; the checks hold for any case but the first and last).
-    const std::vector<std::string> ranges = {"20.0000", "30.0000", "40.0000", "50.0000",
-                                             "60.0000"};
+    const std::vector<std::string> ranges = {"20.0000", "30.0000", "40.0000", "50.0000", "60.0000"};
     setFields({"10.0000", "20.0000", "150.000", "200.000", "250.000"}, ranges);
     setMaxIterations(4);
     setOutputMode(0);

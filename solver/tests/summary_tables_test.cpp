@@ -1,10 +1,10 @@
 #include "solver/src/summary_tables.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "solver/tests/writer_fixtures.h"
 
@@ -87,9 +87,7 @@ TEST(SummaryTablesTest, PlasmaParametersUniformField) {
     writePlasmaParameterSummary(run.params, run.composition, 2, makeResults(2, 1), sink);
     Records expected = uniformPlasmaParameterHeading();
     append(expected,
-           {"",
-            "    1.500      2.50    1.75     2.50E+06     2.50E+05    4.40E+05    4.00E-13",
-            "",
+           {"", "    1.500      2.50    1.75     2.50E+06     2.50E+05    4.40E+05    4.00E-13", "",
             "    2.000      3.00    2.00     5.00E+06     5.00E+05    8.80E+05    8.00E-13",
             at(1, dashes(78))});
     expectRecords(expected, sink.records);
@@ -146,8 +144,7 @@ Records powerPartitionGroupOfTwo() {
                at(26, "(1.0E-16) V CM2)"), kRule76, ""});
     append(r, {"  " + pad("PROC 1", 32) + blanks(8) + "  75.000    60.500", "",
                "  " + pad("MOMENTUM TRANSFER COLLISIONS", 32) + blanks(8) + "  25.000    39.500",
-               "",
-               "  " + pad("BALANCE ACCURACY", 32) + blanks(8) + " 100.000   100.000", "",
+               "", "  " + pad("BALANCE ACCURACY", 32) + blanks(8) + " 100.000   100.000", "",
                "  " + pad("EMAX, EV", 32) + blanks(8) + "  10.000    20.000", "", kRule76, ""});
     return r;
 }
@@ -165,10 +162,10 @@ TEST(SummaryTablesTest, TwoCasesGiveOneGroupOfTwoPerPage) {
     append(expected, {at(22, "SUMMARY OF RATE CONSTANTS \"cm3/s\""),
                       at(10, "FOR ALL INELASTIC COLLISION PROCESSES AS A FUNCTION OF E/NTOT")});
     append(expected, kMixtureGasLines);
-    append(expected, {"", at(6, "REACTION") + at(15, "E/NTOT -->      1.23      2.00"),
-                      at(26, "(1.0E-16) V CM2)"), kRule76, "",
-                      "  " + pad("PROC 1", 32) + blanks(5) + " 0.250E-08 0.500E-08", "", kRule76,
-                      ""});
+    append(expected,
+           {"", at(6, "REACTION") + at(15, "E/NTOT -->      1.23      2.00"),
+            at(26, "(1.0E-16) V CM2)"), kRule76, "",
+            "  " + pad("PROC 1", 32) + blanks(5) + " 0.250E-08 0.500E-08", "", kRule76, ""});
     expectRecords(expected, run.all(2, makeResults(2, 1)));
 }
 

@@ -1,11 +1,11 @@
 // Hand-built run data for the tests of the output writers.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "solver/recordio/recordio.h"
 #include "solver/src/run_data.h"
@@ -25,7 +25,9 @@ using Records = std::vector<std::string>;
 // n blanks, then the text.
 inline std::string at(int n, const std::string& text) { return blanks(n) + text; }
 inline std::string dashes(int n) { return std::string(static_cast<std::size_t>(n), '-'); }
-inline void append(Records& to, const Records& from) { to.insert(to.end(), from.begin(), from.end()); }
+inline void append(Records& to, const Records& from) {
+    to.insert(to.end(), from.begin(), from.end());
+}
 
 // Record by record first, so that a mismatch names the first differing record.
 inline void expectRecords(const Records& expected, const Records& actual) {
@@ -82,8 +84,6 @@ inline ProcessTable makeProcesses(int count) {
     return t;
 }
 
-inline std::vector<std::string> recordsOf(const recordio::MemorySink& sink) {
-    return sink.records;
-}
+inline std::vector<std::string> recordsOf(const recordio::MemorySink& sink) { return sink.records; }
 
 }  // namespace vorn::solver::test

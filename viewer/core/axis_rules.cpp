@@ -85,8 +85,12 @@ static void scaleDecades(AxisState& axis, const CurveList& curves, bool onX) {
     axis.min = powerOfTenBelow(e.lo);
 }
 
-void ScaleLeftDecades(AxisState& left, const CurveList& curves) { scaleDecades(left, curves, false); }
-void ScaleBottomDecades(AxisState& bottom, const CurveList& curves) { scaleDecades(bottom, curves, true); }
+void ScaleLeftDecades(AxisState& left, const CurveList& curves) {
+    scaleDecades(left, curves, false);
+}
+void ScaleBottomDecades(AxisState& bottom, const CurveList& curves) {
+    scaleDecades(bottom, curves, true);
+}
 
 void setLogY(int chart, AxisState& left, bool down) {
     if (down) {
@@ -184,8 +188,7 @@ std::optional<std::string> applyAxisDialog(AxisState& axis, int& labelStep,
         return "Max, Min: the range from " + formatExponent(min, 4, 2, style) + " to " +
                formatExponent(max, 4, 2, style) + " is too wide to draw";
     if (increment < 0) return "Increment: the increment must not be negative";
-    if (axis.log && increment >= 2147483648.0)
-        return "Increment: too large for a label step";
+    if (axis.log && increment >= 2147483648.0) return "Increment: too large for a label step";
 
     axis.autoMax = values.maxAuto;
     axis.autoMin = values.minAuto;
@@ -218,9 +221,10 @@ std::vector<Tick> axisTicks(const AxisState& axis, AxisRange range, int labelSte
     } else {
         // Halved before subtracting, so that bounds near the largest double keep a finite span.
         const double span = 2 * (hi / 2 - lo / 2);
-        const double step = axis.increment > 0 && span / axis.increment <= 1000
-                                ? axis.increment
-                                : (std::isfinite(span) ? niceStep(span) : 2 * niceStep(hi / 2 - lo / 2));
+        const double step =
+            axis.increment > 0 && span / axis.increment <= 1000
+                ? axis.increment
+                : (std::isfinite(span) ? niceStep(span) : 2 * niceStep(hi / 2 - lo / 2));
         const double first = std::ceil(lo / step - 1e-9);
         for (int i = 0; i < 2000; ++i) {
             const double v = (first + i) * step;

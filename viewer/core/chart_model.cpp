@@ -29,7 +29,14 @@ ChartAxes designAxes(int chart) {
         break;
     default: {
         static const char* titles[] = {"<u>, D/MU, eV", "D, cm^2/s", "Vd, cm/s"};
-        a.left = {false, true, true, 0, 0, 0, 4, titles[chart - kMeanEnergyChart],
+        a.left = {false,
+                  true,
+                  true,
+                  0,
+                  0,
+                  0,
+                  4,
+                  titles[chart - kMeanEnergyChart],
                   LabelFormat::Exponent2};
     }
     }

@@ -52,7 +52,7 @@ struct Series {
 struct ChartModel {
     int index = 0;  // 0 .. 5 for Chart1 .. Chart6
     std::string titleLine1, titleLine2;
-    size_t titleGasLength = 0;  // titleLine2 is the gas line of this length, then the conditions
+    size_t titleGasLength = 0;   // titleLine2 is the gas line of this length, then the conditions
     std::vector<Series> series;  // chart order; on Chart1-3 series 0 is the heading
     // Curve array position -> index into series, -1 when the position holds no curve.
     // Chart1-3: positions of the distribution, rate and power arrays; Chart4-6: 0 = the

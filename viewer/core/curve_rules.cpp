@@ -7,10 +7,9 @@
 namespace vorn::viewer {
 
 Rgb paletteColour(int index) {
-    static constexpr Rgb kPalette[] = {0xFF0000, 0x00A000, 0xE0C000, 0x0000FF, 0xFF00FF,
-                                       0x00A0A0, 0x800000, 0x808000, 0x000080, 0x800080,
-                                       0x008080, 0x808080, 0xFF8000, 0x00C0FF, 0x404040,
-                                       0x80C000};
+    static constexpr Rgb kPalette[] = {0xFF0000, 0x00A000, 0xE0C000, 0x0000FF, 0xFF00FF, 0x00A0A0,
+                                       0x800000, 0x808000, 0x000080, 0x800080, 0x008080, 0x808080,
+                                       0xFF8000, 0x00C0FF, 0x404040, 0x80C000};
     constexpr int n = sizeof kPalette / sizeof kPalette[0];
     return kPalette[((index % n) + n) % n];
 }
@@ -28,7 +27,8 @@ CurveStyle furtherStyle(int n) {
     n -= further;
     static constexpr LineStyle kLines[] = {LineStyle::Dash, LineStyle::Dot, LineStyle::DashDot};
     const int c = n % colours;
-    return {c < kOwnColourSeries - 1 ? paletteColour(c + 1) : kFurtherColours[c - (kOwnColourSeries - 1)],
+    return {c < kOwnColourSeries - 1 ? paletteColour(c + 1)
+                                     : kFurtherColours[c - (kOwnColourSeries - 1)],
             kLines[n / colours]};
 }
 
@@ -128,7 +128,8 @@ std::optional<std::string> transportAxisTitle(int chart, FieldMode fieldMode, bo
     };
     switch (chart) {
     case kMeanEnergyChart:
-        if (fieldMode == FieldMode::ReducedField) return pick("<u>, D/Mu, eV", "<u>, eV", "D/Mu, eV");
+        if (fieldMode == FieldMode::ReducedField)
+            return pick("<u>, D/Mu, eV", "<u>, eV", "D/Mu, eV");
         return std::string("<u>, eV");
     case kDiffusionChart:
         if (fieldMode == FieldMode::CrossedMagnetic)
@@ -137,8 +138,7 @@ std::optional<std::string> transportAxisTitle(int chart, FieldMode fieldMode, bo
     case kDriftChart:
         if (fieldMode == FieldMode::ReducedField) return std::string("Vd, cm/s");
         if (fieldMode == FieldMode::HighFrequency)
-            return pick("Mu cond, Mu pol, cm^2/(s V)", "Mu cond, cm^2/(s V)",
-                        "Mu pol, cm^2/(s V)");
+            return pick("Mu cond, Mu pol, cm^2/(s V)", "Mu cond, cm^2/(s V)", "Mu pol, cm^2/(s V)");
         return pick("Mu || E, Mu _|_ E _|_ H, cm^2/(s V)", "Mu || E, cm^2/(s V)",
                     "Mu _|_ E _|_ H, cm^2/(s V)");
     default: return std::nullopt;

@@ -78,9 +78,9 @@ ListingRead readListingFile(const std::string& path) {
         result.error = "The listing " + path + " cannot be shown: " + file.error();
         return result;
     }
-    const std::string tooLarge = "The listing " + path + " cannot be shown: it is larger than the " +
-                                 std::to_string(kMaxListingBytes / (1024 * 1024)) +
-                                 " MB the viewer shows";
+    const std::string tooLarge =
+        "The listing " + path + " cannot be shown: it is larger than the " +
+        std::to_string(kMaxListingBytes / (1024 * 1024)) + " MB the viewer shows";
     if (file.size() > kMaxListingBytes) {
         result.error = tooLarge;
         return result;
@@ -100,9 +100,9 @@ ListingRead readListingFile(const std::string& path) {
             lineLength = 0;
             ++line;
         } else if (c != '\r' && ++lineLength > kMaxListingLineLength) {
-            result.error = "The listing " + path + " cannot be shown: line " + std::to_string(line) +
-                           " is longer than the " + std::to_string(kMaxListingLineLength) +
-                           " characters the viewer shows";
+            result.error = "The listing " + path + " cannot be shown: line " +
+                           std::to_string(line) + " is longer than the " +
+                           std::to_string(kMaxListingLineLength) + " characters the viewer shows";
             return result;
         }
     }

@@ -30,8 +30,9 @@ public:
     // The next line; throws a fault naming `what` when the file ends first.
     std::string next(const std::string& what) {
         std::string line;
-        if (!tryNext(line)) throw Fault{ReadErrorKind::Malformed, m_line + 1,
-                                        "the file ends here; expected " + what};
+        if (!tryNext(line))
+            throw Fault{ReadErrorKind::Malformed, m_line + 1,
+                        "the file ends here; expected " + what};
         return line;
     }
     bool tryNext(std::string& line) {
@@ -214,7 +215,8 @@ private:
             // that stopped in its first case writes the header alone.
             std::string peek;
             if (!m_lines.tryNext(peek)) {
-                if (j == 0) throw Fault{ReadErrorKind::NoCase, m_lines.line(), "the file holds no case"};
+                if (j == 0)
+                    throw Fault{ReadErrorKind::NoCase, m_lines.line(), "the file holds no case"};
                 throw Fault{ReadErrorKind::Malformed, m_lines.line() + 1,
                             "the file ends here; expected distribution block " +
                                 std::to_string(j + 1) + " or the number of cases"};
@@ -223,7 +225,8 @@ private:
             const bool noCase = j == 0 && endOfBlocks &&
                                 trimmed(peek).find_first_not_of("+-0") == std::string::npos;
             m_lines.putBack(std::move(peek));
-            if (noCase) throw Fault{ReadErrorKind::NoCase, m_lines.line() + 1, "the file holds no case"};
+            if (noCase)
+                throw Fault{ReadErrorKind::NoCase, m_lines.line() + 1, "the file holds no case"};
             if (endOfBlocks) break;
             Distribution block;
             const std::string c = " of case " + std::to_string(j + 1);
@@ -245,8 +248,8 @@ private:
             throw Fault{ReadErrorKind::Malformed, m_lines.line(),
                         "expected " + what + " (an integer), found " + quoted(line)};
         if (value < lo || value > hi) {
-            std::string range = lo == hi ? std::to_string(lo)
-                                         : std::to_string(lo) + " to " + std::to_string(hi);
+            std::string range =
+                lo == hi ? std::to_string(lo) : std::to_string(lo) + " to " + std::to_string(hi);
             throw Fault{ReadErrorKind::Malformed, m_lines.line(),
                         what + " is " + std::to_string(value) + ", expected " + range};
         }
@@ -288,8 +291,8 @@ private:
                 *values[f] = std::numeric_limits<double>::quiet_NaN();
             } else if (!parseReal(field, *values[f])) {
                 throw Fault{ReadErrorKind::Malformed, m_lines.line(),
-                            "expected three numbers of " + std::to_string(kWidth) +
-                                " columns in " + what + ", found " + quoted(line)};
+                            "expected three numbers of " + std::to_string(kWidth) + " columns in " +
+                                what + ", found " + quoted(line)};
             }
         }
         return b;
@@ -353,7 +356,8 @@ ReadResult readGraphFile(const std::string& path) {
     RegularFile file(path);
     if (!file.isOpen()) {
         ReadResult result;
-        result.error = ReadError{ReadErrorKind::NotGraphFile, 0, "the file cannot be read: " + file.error()};
+        result.error =
+            ReadError{ReadErrorKind::NotGraphFile, 0, "the file cannot be read: " + file.error()};
         return result;
     }
     std::istream in(&file.buffer());

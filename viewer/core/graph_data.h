@@ -34,20 +34,20 @@ struct Distribution {
 struct GraphData {
     FieldMode fieldMode = FieldMode::ReducedField;
     std::string fieldLine, gasLine, conditionsLine;
-    int pointCount = 0;       // NP
-    int fieldValueCount = 0;  // NF as announced in the header
-    int processCount = 0;     // P
-    std::vector<std::string> processNames;  // P names, then the 4 extra curve names
-    std::vector<double> fieldValues;        // NF header field values (Td or V/cm)
-    std::vector<Distribution> distributions;  // one per case run (NC)
-    int caseCount = 0;                         // NC
-    std::vector<double> caseFieldValues;       // NC
+    int pointCount = 0;                                // NP
+    int fieldValueCount = 0;                           // NF as announced in the header
+    int processCount = 0;                              // P
+    std::vector<std::string> processNames;             // P names, then the 4 extra curve names
+    std::vector<double> fieldValues;                   // NF header field values (Td or V/cm)
+    std::vector<Distribution> distributions;           // one per case run (NC)
+    int caseCount = 0;                                 // NC
+    std::vector<double> caseFieldValues;               // NC
     std::vector<std::vector<double>> rateCurves;       // P + 2 curves of NC values
     std::vector<std::vector<double>> powerCurves;      // P + 2 curves of NC values
     std::vector<std::vector<double>> transportCurves;  // 6 curves of NC values
     double accuracy = 0;
     int intervals = 0;
-    double startTe = 0;  // negative for an iterative run
+    double startTe = 0;                // negative for an iterative run
     std::vector<CaseBalance> balance;  // NC
 
     // A case did not converge when any of its values is not finite (the solver writes NaN

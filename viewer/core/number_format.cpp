@@ -10,8 +10,8 @@ namespace {
 
 std::string fixedDigits(double v, int decimals) {
     char buf[400];
-    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::fixed,
-                             decimals);
+    auto res =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::fixed, decimals);
     return std::string(buf, res.ptr);
 }
 

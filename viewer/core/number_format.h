@@ -30,6 +30,7 @@ std::string formatGeneral(double v, NumberStyle style = {});
 // two or three blanks (1e-10 -> "  1E-10", 2500 -> "  2.5E3"). extraDigits widens the
 // fraction (Plain) or the mantissa (Exponent) by that many digits, for ticks that would
 // otherwise read the same.
-std::string formatAxisValue(double v, LabelFormat format, NumberStyle style = {}, int extraDigits = 0);
+std::string formatAxisValue(double v, LabelFormat format, NumberStyle style = {},
+                            int extraDigits = 0);
 
 }  // namespace vorn::viewer

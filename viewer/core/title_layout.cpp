@@ -17,7 +17,8 @@ bool breaksBefore(const std::string& text, size_t e) {
 
 }  // namespace
 
-std::vector<std::string> wrapText(const std::string& text, double maxWidth, const TextWidth& width) {
+std::vector<std::string> wrapText(const std::string& text, double maxWidth,
+                                  const TextWidth& width) {
     if (width(text) <= maxWidth) return {text};
     std::vector<std::string> lines;
     size_t pos = 0;
@@ -43,7 +44,8 @@ std::vector<std::string> wrapText(const std::string& text, double maxWidth, cons
     return lines;
 }
 
-std::vector<std::string> titleLines(const ChartModel& chart, double maxWidth, const TextWidth& width) {
+std::vector<std::string> titleLines(const ChartModel& chart, double maxWidth,
+                                    const TextWidth& width) {
     std::vector<std::string> lines = wrapText(chart.titleLine1, maxWidth, width);
     const std::string& second = chart.titleLine2;
     if (width(second) <= maxWidth || chart.titleGasLength == 0 ||
@@ -51,7 +53,8 @@ std::vector<std::string> titleLines(const ChartModel& chart, double maxWidth, co
         for (std::string& l : wrapText(second, maxWidth, width)) lines.push_back(std::move(l));
         return lines;
     }
-    for (const std::string& part : {second.substr(0, chart.titleGasLength), second.substr(chart.titleGasLength)})
+    for (const std::string& part :
+         {second.substr(0, chart.titleGasLength), second.substr(chart.titleGasLength)})
         for (std::string& l : wrapText(part, maxWidth, width)) lines.push_back(std::move(l));
     return lines;
 }

@@ -19,6 +19,7 @@ using TextWidth = std::function<double(const std::string&)>;
 std::vector<std::string> wrapText(const std::string& text, double maxWidth, const TextWidth& width);
 
 // The chart's two title lines, each broken as needed; an empty line stays one empty line.
-std::vector<std::string> titleLines(const ChartModel& chart, double maxWidth, const TextWidth& width);
+std::vector<std::string> titleLines(const ChartModel& chart, double maxWidth,
+                                    const TextWidth& width);
 
 }  // namespace vorn::viewer

@@ -42,17 +42,20 @@ void resetChart(ChartModel& chart, const GraphData& data) {
     case kPowerChart:
         left.autoMin = false, left.autoMax = false, left.log = false, left.minorTicks = 4;
         break;
-    default:
-        left.autoMin = true, left.autoMax = true, left.log = false, left.minorTicks = 4;
+    default: left.autoMin = true, left.autoMax = true, left.log = false, left.minorTicks = 4;
     }
-    if (chart.index != kDistChart) chart.axes.bottom.title = data.fieldMode == FieldMode::HighFrequency ? "Eo, V/cm" : "E/N, Td";
+    if (chart.index != kDistChart)
+        chart.axes.bottom.title =
+            data.fieldMode == FieldMode::HighFrequency ? "Eo, V/cm" : "E/N, Td";
     const FieldMode m = data.fieldMode;
-    if (chart.index == kMeanEnergyChart) left.title = m == FieldMode::ReducedField ? "<u>, D/Mu, eV" : "<u>, eV";
-    if (chart.index == kDiffusionChart) left.title = m == FieldMode::CrossedMagnetic ? "D _|_ H, D || H, cm^2/s" : "D, cm^2/s";
+    if (chart.index == kMeanEnergyChart)
+        left.title = m == FieldMode::ReducedField ? "<u>, D/Mu, eV" : "<u>, eV";
+    if (chart.index == kDiffusionChart)
+        left.title = m == FieldMode::CrossedMagnetic ? "D _|_ H, D || H, cm^2/s" : "D, cm^2/s";
     if (chart.index == kDriftChart)
         left.title = m == FieldMode::ReducedField    ? "Vd, cm/s"
                      : m == FieldMode::HighFrequency ? "Mu cond, Mu pol, cm^2/(s V)"
-                              : "Mu || E, Mu _|_ E _|_ H, cm^2/(s V)";
+                                                     : "Mu || E, Mu _|_ E _|_ H, cm^2/(s V)";
 }
 
 void addHeading(ChartModel& chart, const std::string& title) {
@@ -89,16 +92,23 @@ std::string transportCurveTitle(int slot, FieldMode fieldMode) {
     std::string t;
     if (fixed[slot] != nullptr) t = fixed[slot];
     if (slot == 2) t = fieldMode == FieldMode::CrossedMagnetic ? "D _I_ H" : "D";
-    if (slot == 4) t = fieldMode == FieldMode::ReducedField ? "Vd" : fieldMode == FieldMode::HighFrequency ? "Mu cond" : "Mu II E";
+    if (slot == 4)
+        t = fieldMode == FieldMode::ReducedField    ? "Vd"
+            : fieldMode == FieldMode::HighFrequency ? "Mu cond"
+                                                    : "Mu II E";
     if (slot == 5) t = fieldMode == FieldMode::CrossedMagnetic ? "Mu _I_ E _I_ H" : "Mu pol";
     return padded(t, 15);
 }
 
 std::vector<int> transportSlots(int chart, FieldMode fieldMode) {
     switch (chart) {
-    case kMeanEnergyChart: return fieldMode == FieldMode::ReducedField ? std::vector<int>{0, 1} : std::vector<int>{0};
-    case kDiffusionChart: return fieldMode == FieldMode::CrossedMagnetic ? std::vector<int>{2, 3} : std::vector<int>{2};
-    case kDriftChart: return fieldMode == FieldMode::ReducedField ? std::vector<int>{4} : std::vector<int>{4, 5};
+    case kMeanEnergyChart:
+        return fieldMode == FieldMode::ReducedField ? std::vector<int>{0, 1} : std::vector<int>{0};
+    case kDiffusionChart:
+        return fieldMode == FieldMode::CrossedMagnetic ? std::vector<int>{2, 3}
+                                                       : std::vector<int>{2};
+    case kDriftChart:
+        return fieldMode == FieldMode::ReducedField ? std::vector<int>{4} : std::vector<int>{4, 5};
     default: return {};
     }
 }
@@ -107,7 +117,8 @@ ViewerTexts buildTexts(const GraphData& data, NumberStyle style) {
     ViewerTexts t;
     switch (data.fieldMode) {
     case FieldMode::ReducedField:
-        t.pageCaptions = {"Mean and Characteristic energies", "Diffusion coefficient", "Drift velocity"};
+        t.pageCaptions = {"Mean and Characteristic energies", "Diffusion coefficient",
+                          "Drift velocity"};
         t.fieldHeading = "E/N, Td";
         t.fieldSeriesTitle = "E/N,  Td";
         break;
@@ -177,7 +188,8 @@ std::array<ChartModel, kChartCount> buildCharts(const GraphData& data, const Vie
     addHeading(dist, texts.fieldSeriesTitle);
     for (size_t j = 0; j < data.distributions.size(); ++j) {
         std::string title = texts.fieldRows[j];
-        if (!data.caseConverged(static_cast<int>(j))) title += " (" + std::string(kNotConverged) + ")";
+        if (!data.caseConverged(static_cast<int>(j)))
+            title += " (" + std::string(kNotConverged) + ")";
         addCurve(dist, title, data.distributions[j].energies, data.distributions[j].values);
     }
     ScaleLeftMaximum(kDistChart, dist.axes.left, firstCurves(dist, dist.curvePositions()));
@@ -185,7 +197,8 @@ std::array<ChartModel, kChartCount> buildCharts(const GraphData& data, const Vie
     ChartModel& rate = charts[kRateChart];
     addHeading(rate, "Reactions:");
     const int rates = graph_file::rateCurveCount(p);
-    for (int s = 0; s < rates; ++s) addCurve(rate, texts.rateRows[s], x, casesOf(data.rateCurves[s], cases));
+    for (int s = 0; s < rates; ++s)
+        addCurve(rate, texts.rateRows[s], x, casesOf(data.rateCurves[s], cases));
     // Every curve takes part, the net production rate as much as the others: a curve left out
     // could lie outside the axis while it is ticked.
     ScaleLeftMaximum(kRateChart, rate.axes.left, firstCurves(rate, rates));
@@ -194,7 +207,8 @@ std::array<ChartModel, kChartCount> buildCharts(const GraphData& data, const Vie
     ChartModel& power = charts[kPowerChart];
     addHeading(power, "Reactions:");
     const int powers = graph_file::powerCurveCount(p);
-    for (int s = 0; s < powers; ++s) addCurve(power, texts.powerRows[s], x, casesOf(data.powerCurves[s], cases));
+    for (int s = 0; s < powers; ++s)
+        addCurve(power, texts.powerRows[s], x, casesOf(data.powerCurves[s], cases));
     ScaleLeftMaximum(kPowerChart, power.axes.left, firstCurves(power, powers));
     ScaleLeftMinimum(power.axes.left, firstCurves(power, powers));
     ScaleBottomDecades(power.axes.bottom, firstCurves(power, powers));

@@ -18,7 +18,9 @@ ChartLegend::ChartLegend(QGraphicsItem* parent) : m_parent(parent), m_font("Aria
     m_font.setPixelSize(12);
 }
 
-double ChartLegend::rowHeight() const { return std::ceil(QFontMetricsF(m_font).height()) + kRowSpacing; }
+double ChartLegend::rowHeight() const {
+    return std::ceil(QFontMetricsF(m_font).height()) + kRowSpacing;
+}
 
 double ChartLegend::width(const std::vector<LegendRow>& rows) const {
     if (rows.empty()) return 0;
@@ -47,7 +49,8 @@ void ChartLegend::show(const std::vector<LegendRow>& rows, QPointF topLeft) {
         if (!on) continue;
         const double y = topLeft.y() + i * h;
         m_markers[i]->setPen(curvePen(rows[i].colour, rows[i].line));
-        m_markers[i]->setLine(topLeft.x() + kPadding, y + h / 2, topLeft.x() + kPadding + kMarkerLength, y + h / 2);
+        m_markers[i]->setLine(topLeft.x() + kPadding, y + h / 2,
+                              topLeft.x() + kPadding + kMarkerLength, y + h / 2);
         m_texts[i]->setText(QString::fromStdString(rows[i].title));
         m_texts[i]->setPos(topLeft.x() + kPadding + kMarkerLength + kGap, y);
     }

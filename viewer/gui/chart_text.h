@@ -3,7 +3,6 @@
 // would collapse. Every text handed to a chart goes through here.
 
 #include <QString>
-
 #include <string>
 
 namespace vorn::viewer {

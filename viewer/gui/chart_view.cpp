@@ -192,11 +192,13 @@ void ChartView::layoutAxis(int a) {
     double extent = metrics.height();
     if (a == 1) {
         extent = 0;
-        for (const Tick& t : ticks) extent = std::max(extent, metrics.horizontalAdvance(QString::fromStdString(t.text)));
+        for (const Tick& t : ticks)
+            extent = std::max(extent, metrics.horizontalAdvance(QString::fromStdString(t.text)));
     }
     const int user = state.log ? m_userStep[a] : 1;
-    const int step = length > 0 ? fittingLabelStep(user, int(ticks.size()), length, extent + kLabelRoom)
-                                : std::max(1, user);
+    const int step = length > 0
+                         ? fittingLabelStep(user, int(ticks.size()), length, extent + kLabelRoom)
+                         : std::max(1, user);
     applyLabelStep(ticks, step);
     m_drawnStep[a] = step;
     m_ticks[a] = ticks;
@@ -269,7 +271,9 @@ void ChartView::layoutTitle() {
 
 QStringList ChartView::legendTexts() const { return m_legend->texts(); }
 QRectF ChartView::legendRect() const { return m_legend->rect(); }
-int ChartView::legendPageStep() const { return vorn::viewer::legendPageStep(m_legendModel.index, m_rowsThatFit); }
+int ChartView::legendPageStep() const {
+    return vorn::viewer::legendPageStep(m_legendModel.index, m_rowsThatFit);
+}
 
 QStringList ChartView::drawnLabels(int a) const {
     QStringList labels;

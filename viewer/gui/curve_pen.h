@@ -8,7 +8,9 @@
 
 namespace vorn::viewer {
 
-inline QColor toColour(Rgb rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+inline QColor toColour(Rgb rgb) {
+    return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
 
 // The curve's colour and line, 2 px wide. Dashes and dots end flat, so that their gaps stay
 // as wide as the pattern says.

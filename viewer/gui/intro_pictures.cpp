@@ -18,13 +18,18 @@ QPixmap plot(QSize size, const QString& caption, int curves, Curve curve) {
     p.setPen(QPen(Qt::black, 2));
     p.drawLine(area.bottomLeft(), area.topLeft());
     p.drawLine(area.bottomLeft(), area.bottomRight());
-    static const QColor colours[] = {Qt::red, QColor(0, 160, 0), Qt::blue, Qt::magenta, QColor(0, 160, 160)};
+    static const QColor colours[] = {Qt::red, QColor(0, 160, 0), Qt::blue, Qt::magenta,
+                                     QColor(0, 160, 160)};
     for (int k = 0; k < curves; ++k) {
         QPainterPath path;
         for (int i = 0; i <= 100; ++i) {
             const double t = i / 100.0;
-            const QPointF pt(area.left() + t * area.width(), area.bottom() - curve(k, t) * area.height());
-            if (i == 0) path.moveTo(pt); else path.lineTo(pt);
+            const QPointF pt(area.left() + t * area.width(),
+                             area.bottom() - curve(k, t) * area.height());
+            if (i == 0)
+                path.moveTo(pt);
+            else
+                path.lineTo(pt);
         }
         p.setPen(QPen(colours[k % 5], 2));
         p.drawPath(path);

@@ -5,7 +5,7 @@
 
 namespace vorn::viewer {
 
-QPixmap distributionPicture(QSize size);   // falling distribution functions, log scale
-QPixmap rateConstantPicture(QSize size);   // rising rate constants against the field
+QPixmap distributionPicture(QSize size);  // falling distribution functions, log scale
+QPixmap rateConstantPicture(QSize size);  // rising rate constants against the field
 
 }  // namespace vorn::viewer

@@ -21,7 +21,8 @@ FileChoice runFileDialog(QWidget* parent, const FileDialogSpec& request, bool sa
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return choice;
     choice.accepted = true;
     choice.path = dialog.selectedFiles().constFirst();
-    choice.filterIndex = static_cast<int>(request.nameFilters.indexOf(dialog.selectedNameFilter())) + 1;
+    choice.filterIndex =
+        static_cast<int>(request.nameFilters.indexOf(dialog.selectedNameFilter())) + 1;
     if (choice.filterIndex < 1) choice.filterIndex = 1;
     return choice;
 }

@@ -27,7 +27,8 @@ namespace vorn::viewer {
 namespace {
 
 const QString kNotGraphFile = "This *.gdt file is not Vorn output GDT file";
-const QString kUseFileMenu = "If this File is located in another directory use File menuitem to open it";
+const QString kUseFileMenu =
+    "If this File is located in another directory use File menuitem to open it";
 
 // The path without its last n characters (the extension swap of the two output files).
 QString withoutLast(const QString& path, int n) { return path.left(qMax(0, int(path.size()) - n)); }
@@ -107,7 +108,8 @@ NumberStyle TForm1::numberStyle() const {
     const QLocale locale;
     NumberStyle style;
     style.decimalPoint = locale.decimalPoint().at(0).toLatin1();
-    style.groupSeparator = locale.groupSeparator().isEmpty() ? ',' : locale.groupSeparator().at(0).toLatin1();
+    style.groupSeparator =
+        locale.groupSeparator().isEmpty() ? ',' : locale.groupSeparator().at(0).toLatin1();
     if (style.decimalPoint == 0) style.decimalPoint = '.';
     if (style.groupSeparator == 0) style.groupSeparator = ' ';
     return style;
@@ -160,7 +162,8 @@ void TForm1::buildToolbar() {
                               &SpeedButton9, &SpeedButton10};
     for (int b = 0; b < 10; ++b) {
         const QByteArray name = "SpeedButton" + QByteArray::number(b + 1);
-        *series[b] = toolButton(Panel1, name.constData(), QString::number(b + 1), 400 + 30 * b, 30, true);
+        *series[b] =
+            toolButton(Panel1, name.constData(), QString::number(b + 1), 400 + 30 * b, 30, true);
         SeriesButtons[b] = *series[b];
     }
     SpeedButton11 = toolButton(Panel1, "SpeedButton11", "logY", 240, 35, true);
@@ -209,9 +212,12 @@ void TForm1::buildIntro() {
 
 void TForm1::ShowIntroText() {
     const QString html =
-        "<div align=\"center\" style=\"color:#0000ff; font-family:'Times New Roman'; font-size:16pt\">"
-        "<br><span style=\"font-size:32px\">This subprogram is used for results viewing</span><br><br>"
-        "<span style=\"color:#ff0000; font-style:italic; text-decoration:underline; font-size:18px\">" +
+        "<div align=\"center\" style=\"color:#0000ff; font-family:'Times New Roman'; "
+        "font-size:16pt\">"
+        "<br><span style=\"font-size:32px\">This subprogram is used for results "
+        "viewing</span><br><br>"
+        "<span style=\"color:#ff0000; font-style:italic; text-decoration:underline; "
+        "font-size:18px\">" +
         QString("To start viewing choose  *.gdt  or  *.lst  file using File\\Open MenuItem")
             .toHtmlEscaped()
             .replace("  ", "&nbsp;&nbsp;") +
@@ -230,9 +236,14 @@ void TForm1::buildPages() {
     // On the tab bar only, so the pages keep the plain style and their palettes.
     PageControl1->tabBar()->setStyleSheet("QTabBar::tab { padding: 3px 5px; }");
     static_cast<QGridLayout*>(Panel2->layout())->addWidget(PageControl1, 0, 0);
-    const char* captions[] = {"Configuring",          "Vorn",          "Rate Constants",
-                              "Power Partition",      "Mean and Charact. energies",
-                              "Diffusion coeff.",     "Drift velocity", "Listing"};
+    const char* captions[] = {"Configuring",
+                              "Vorn",
+                              "Rate Constants",
+                              "Power Partition",
+                              "Mean and Charact. energies",
+                              "Diffusion coeff.",
+                              "Drift velocity",
+                              "Listing"};
     for (int i = 0; i < 8; ++i) {
         TabSheets[i] = new QWidget();
         TabSheets[i]->setObjectName(QString("TabSheet%1").arg(i));
@@ -357,8 +368,10 @@ void TForm1::Open1Click() {
 
 QString TForm1::readFailureMessage() const {
     if (m_lastReadKind == ReadErrorKind::NoCase)
-        return "The run that wrote " + GdtPath + " computed no case: there is nothing to draw.\n"
-               "The reason is in its listing " + withoutLast(GdtPath, 3) + "lst";
+        return "The run that wrote " + GdtPath +
+               " computed no case: there is nothing to draw.\n"
+               "The reason is in its listing " +
+               withoutLast(GdtPath, 3) + "lst";
     return kNotGraphFile + "\n" + m_lastReadError;
 }
 
@@ -370,7 +383,8 @@ void TForm1::Listing1Click() {
         loadListing();
         return;
     }
-    if (!QFileInfo::exists(LstPath)) m_dialogs->error(this, "File " + LstPath + " is absent. " + kUseFileMenu);
+    if (!QFileInfo::exists(LstPath))
+        m_dialogs->error(this, "File " + LstPath + " is absent. " + kUseFileMenu);
     Listing1->setChecked(false);
     setTabVisible(7, false);
     setActivePage(0);
@@ -388,7 +402,8 @@ void TForm1::Graphics1Click() {
         }
         return;
     }
-    if (!QFileInfo::exists(GdtPath)) m_dialogs->error(this, "File " + GdtPath + " is absent. " + kUseFileMenu);
+    if (!QFileInfo::exists(GdtPath))
+        m_dialogs->error(this, "File " + GdtPath + " is absent. " + kUseFileMenu);
     Graphics1->setChecked(false);
     Panel1->hide();
     showGraphTabs(false);

@@ -34,7 +34,8 @@ void TForm1::SpeedButton15Click() {
 }
 
 void TForm1::Chart1ClickAxis(int chart, int axis) {
-    if (chart < 0 || chart >= kChartCount || axis < 0 || axis > 1 || m_axisDialog == nullptr) return;
+    if (chart < 0 || chart >= kChartCount || axis < 0 || axis > 1 || m_axisDialog == nullptr)
+        return;
     AxisState& state = axis == 0 ? m_charts[chart].axes.left : m_charts[chart].axes.bottom;
     const AxisRange shown = Charts[chart]->shownRange(axis);
     const NumberStyle style = numberStyle();

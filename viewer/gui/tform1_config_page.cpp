@@ -73,7 +73,8 @@ void TForm1::buildConfiguringPage(QWidget* page) {
     SpeedButton17 = new QToolButton(panel3);
     SpeedButton17->setObjectName("SpeedButton17");
     SpeedButton17->setText(">");
-    Label4 = new QLabel("Select square boxes to specify desired  Data for Graphic Plotting", panel3);
+    Label4 =
+        new QLabel("Select square boxes to specify desired  Data for Graphic Plotting", panel3);
     Label4->setObjectName("Label4");
     Label4->setFont(times(16));
     Label4->setStyleSheet("color: blue");
@@ -98,9 +99,12 @@ void TForm1::buildConfiguringPage(QWidget* page) {
     numbers->addWidget(panelLabel(GroupBox0, "PanelInput", "Input Parameters", face), 1, 0, 1, 2);
     numbers->addWidget(panelLabel(GroupBox0, "PanelRange", "Energy Range, eV ", face), 2, 0);
     numbers->addWidget(panelLabel(GroupBox0, "PanelIntervals", "Intervals Number", face), 3, 0);
-    numbers->addWidget(panelLabel(GroupBox0, "PanelConvergence", "Convergence Accuracy", face), 4, 0);
-    numbers->addWidget(panelLabel(GroupBox0, "PanelCalculation", "Accuracy of Calculation", face), 5, 0, 1, 2);
-    numbers->addWidget(panelLabel(GroupBox0, "PanelBalance", "Power Balance Accuracy, %", face), 6, 0);
+    numbers->addWidget(panelLabel(GroupBox0, "PanelConvergence", "Convergence Accuracy", face), 4,
+                       0);
+    numbers->addWidget(panelLabel(GroupBox0, "PanelCalculation", "Accuracy of Calculation", face),
+                       5, 0, 1, 2);
+    numbers->addWidget(panelLabel(GroupBox0, "PanelBalance", "Power Balance Accuracy, %", face), 6,
+                       0);
     numbers->addWidget(panelLabel(GroupBox0, "PanelEe", "e-e Power Discrepancy, %", face), 7, 0);
     Panel14 = panelLabel(GroupBox0, "Panel14", "", aqua);
     Panel15 = panelLabel(GroupBox0, "Panel15", "", aqua);
@@ -143,10 +147,13 @@ void TForm1::buildConfiguringPage(QWidget* page) {
         v->addWidget(list, 1);
         groups->addWidget(box, stretch);
     };
-    listGroup(GroupBox1, Panel4, CheckListBox1, "GroupBox1", "Vorn", "Panel4", "E/N, Td", "CheckListBox1", 0);
+    listGroup(GroupBox1, Panel4, CheckListBox1, "GroupBox1", "Vorn", "Panel4", "E/N, Td",
+              "CheckListBox1", 0);
     GroupBox1->setFixedWidth(135);
-    listGroup(GroupBox2, Panel5, CheckListBox2, "GroupBox2", "Rate Constants", "Panel5", "Reactions:", "CheckListBox2", 1);
-    listGroup(GroupBox3, Panel6, CheckListBox3, "GroupBox3", "Power Partition", "Panel6", "Reactions:", "CheckListBox3", 1);
+    listGroup(GroupBox2, Panel5, CheckListBox2, "GroupBox2", "Rate Constants", "Panel5",
+              "Reactions:", "CheckListBox2", 1);
+    listGroup(GroupBox3, Panel6, CheckListBox3, "GroupBox3", "Power Partition", "Panel6",
+              "Reactions:", "CheckListBox3", 1);
 
     connect(CheckListBox1, &QListWidget::currentRowChanged, this, &TForm1::CheckListBox1Click);
     connect(SpeedButton16, &QToolButton::clicked, this, &TForm1::SpeedButton16Click);
@@ -162,7 +169,9 @@ void TForm1::showGasLine() {
     const QFontMetricsF metrics(Label2->font());
     const double room = Label2->contentsRect().width() - 1;
     QStringList lines;
-    const auto width = [&](const std::string& t) { return metrics.horizontalAdvance(QString::fromStdString(t)); };
+    const auto width = [&](const std::string& t) {
+        return metrics.horizontalAdvance(QString::fromStdString(t));
+    };
     // Broken as the label shows it: decoded, bytes that are not UTF-8 being replacement characters.
     const std::string gasLine = QString::fromStdString(m_data.gasLine).toStdString();
     for (const std::string& line : wrapText(gasLine, std::max(room, 1.0), width))

@@ -44,11 +44,13 @@ void TForm1::PageControl1Change() {
     const int points = Loaded ? m_data.convergedCaseCount() : m_data.caseCount;
     if (points <= 1 && page != 0 && page != 1 && page != 7) {
         setActivePage(0);
-        m_dialogs->error(this, "This graph has only one point. Use View Mode MenuItem to see text output file.");
+        m_dialogs->error(
+            this, "This graph has only one point. Use View Mode MenuItem to see text output file.");
         return;
     }
     const bool chartPage = page >= 1 && page <= 6;
-    for (QToolButton* b : {SpeedButton11, SpeedButton12, SpeedButton14, SpeedButton15}) b->setVisible(chartPage);
+    for (QToolButton* b : {SpeedButton11, SpeedButton12, SpeedButton14, SpeedButton15})
+        b->setVisible(chartPage);
     Save1->setEnabled(chartPage);
     Export1->setEnabled(chartPage);
     Print1->setEnabled(chartPage || page == 7);
@@ -160,7 +162,8 @@ void TForm1::SpeedButton3Click() {
 
 void TForm1::showSeriesPage() {
     SpeedButton13->setChecked(SeriesPage == 1);
-    for (int b = 0; b < 10; ++b) SeriesButtons[b]->setText(QString::number(SeriesPage * 10 + b + 1));
+    for (int b = 0; b < 10; ++b)
+        SeriesButtons[b]->setText(QString::number(SeriesPage * 10 + b + 1));
 }
 
 void TForm1::SpeedButton4Click() { seriesButtonClick(3, SpeedButton4); }

@@ -2,8 +2,8 @@
 // into a fresh object; only a complete, well-formed file replaces the run on show.
 #include <QFile>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
@@ -71,7 +71,8 @@ void TForm1::applyReadToWindow() {
     Label1->setText(QString::fromStdString(d.fieldLine));
     showGasLine();
     Label3->setText(QString::fromStdString(d.conditionsLine));
-    for (int i = 0; i < 3; ++i) PageControl1->setTabText(4 + i, QString::fromStdString(m_texts.pageCaptions[i]));
+    for (int i = 0; i < 3; ++i)
+        PageControl1->setTabText(4 + i, QString::fromStdString(m_texts.pageCaptions[i]));
     Panel4->setText(QString::fromStdString(m_texts.fieldHeading));
     fillCheckList(CheckListBox1, m_texts.fieldRows);
     fillCheckList(CheckListBox2, m_texts.rateRows);
@@ -82,7 +83,8 @@ void TForm1::applyReadToWindow() {
     for (int c = 0; c < kChartCount; ++c) legendFirst[c] = m_charts[c].legendFirst;
     m_charts = buildCharts(d, m_texts);
     for (int c = 0; c < kChartCount; ++c) m_charts[c].legendFirst = legendFirst[c];
-    for (int c = 0; c < kChartCount; ++c) Charts[c]->showModel(m_charts[c], true, LabelStep[c], style);
+    for (int c = 0; c < kChartCount; ++c)
+        Charts[c]->showModel(m_charts[c], true, LabelStep[c], style);
 
     Panel15->setText(QString::fromStdString(m_texts.intervals));
     Panel16->setText(QString::fromStdString(m_texts.accuracy));
@@ -100,7 +102,8 @@ void TForm1::loadListing() {
     const ListingRead listing = readListingFile(QFile::encodeName(LstPath).toStdString());
     // The listing is plain text; column 1 holds the control characters, shown as they are.
     if (listing.ok)
-        RichEdit1->setPlainText(QString::fromLatin1(listing.text.data(), qsizetype(listing.text.size())));
+        RichEdit1->setPlainText(
+            QString::fromLatin1(listing.text.data(), qsizetype(listing.text.size())));
     else
         m_dialogs->error(this, QFile::decodeName(QByteArray::fromStdString(listing.error)));
 }

@@ -11,9 +11,9 @@
 namespace vorn::viewer::output {
 
 struct TableCurve {
-  std::vector<double> x;
-  std::vector<double> y;
-  bool on = true;
+    std::vector<double> x;
+    std::vector<double> y;
+    bool on = true;
 };
 
 // "%g" in the C locale: 123457, 0.0001, 1e-05, -2.5e+06.

@@ -3,16 +3,15 @@
 // error message that names the file. Nothing here throws to the caller.
 #pragma once
 
+#include <QString>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
-#include <QString>
-#include <QStringList>
-
+#include "viewer/gui/user_dialogs.h"
 #include "viewer/output/chart_picture.h"
 #include "viewer/output/chart_table.h"
 #include "viewer/output/printing.h"
-#include "viewer/gui/user_dialogs.h"
 
 class QChartView;
 class QPrinter;
@@ -27,37 +26,37 @@ QStringList pictureFilters();  // bitmap first, then JPEG
 inline constexpr const char* kTableFilter = "Text files (*.dat)";
 
 class OutputCommands {
- public:
-  // dialogs must stay alive while these commands use it; parent is the parent
-  // of every dialog and message box.
-  explicit OutputCommands(UserDialogs& dialogs, QWidget* parent = nullptr);
-  ~OutputCommands();
+public:
+    // dialogs must stay alive while these commands use it; parent is the parent
+    // of every dialog and message box.
+    explicit OutputCommands(UserDialogs& dialogs, QWidget* parent = nullptr);
+    ~OutputCommands();
 
-  // The window's dialog seam was replaced.
-  void setDialogs(UserDialogs& dialogs);
+    // The window's dialog seam was replaced.
+    void setDialogs(UserDialogs& dialogs);
 
-  // Print on a chart page: the print dialog without options, then one page.
-  void printChart(QChartView* view);
-  // Print on the listing page: the print dialog with the selection and page
-  // range options.
-  void printListing(const ListingText& listing);
-  // Save: the picture dialog, then a BMP or a JPEG of the chart view.
-  void saveChart(QChartView* view, const QString& startDir);
-  // Export: the table dialog, the overwrite question, then the curve table.
-  // curves are the chart's curves after its heading series, in chart order.
-  void exportChart(const std::vector<TableCurve>& curves, const QString& startDir,
-                   QChartView* view);
+    // Print on a chart page: the print dialog without options, then one page.
+    void printChart(QChartView* view);
+    // Print on the listing page: the print dialog with the selection and page
+    // range options.
+    void printListing(const ListingText& listing);
+    // Save: the picture dialog, then a BMP or a JPEG of the chart view.
+    void saveChart(QChartView* view, const QString& startDir);
+    // Export: the table dialog, the overwrite question, then the curve table.
+    // curves are the chart's curves after its heading series, in chart order.
+    void exportChart(const std::vector<TableCurve>& curves, const QString& startDir,
+                     QChartView* view);
 
-  // The printer kept between jobs, so the dialog's choices stay.
-  QPrinter& printer();
+    // The printer kept between jobs, so the dialog's choices stay.
+    QPrinter& printer();
 
- private:
-  template <typename Job>
-  void runPrintJob(bool listing, Job job);
+private:
+    template <typename Job>
+    void runPrintJob(bool listing, Job job);
 
-  UserDialogs* m_dialogs;
-  QWidget* m_parent;
-  std::unique_ptr<QPrinter> m_printer;
+    UserDialogs* m_dialogs;
+    QWidget* m_parent;
+    std::unique_ptr<QPrinter> m_printer;
 };
 
 // "Export File <name> is already exist.  Overwrite?"

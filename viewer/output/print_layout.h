@@ -9,11 +9,11 @@
 namespace vorn::viewer::output {
 
 struct PageRect {
-  int left = 0;
-  int top = 0;
-  int right = 0;
-  int bottom = 0;
-  bool operator==(const PageRect&) const = default;
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    bool operator==(const PageRect&) const = default;
 };
 
 // Where a chart goes on its page of W x H pixels: portrait uses the upper half
@@ -32,9 +32,9 @@ int listingLinesPerPage(int pageHeight, int lineHeight);
 int listingLineTop(int lineOnPage, int lineHeight);
 
 struct LinePlacement {
-  int page = 0;  // from 0
-  int top = 0;   // listingLineTop of the line's slot on that page
-  bool operator==(const LinePlacement&) const = default;
+    int page = 0;  // from 0
+    int top = 0;   // listingLineTop of the line's slot on that page
+    bool operator==(const LinePlacement&) const = default;
 };
 
 // The n-th printed line (from 0) with L lines per page.

@@ -4,12 +4,11 @@
 // document; a failure to write it is a PrintError naming the file and the reason.
 #pragma once
 
+#include <QPrinter>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
-
-#include <QPrinter>
-#include <QStringList>
 
 class QChartView;
 class QTextCursor;
@@ -19,8 +18,8 @@ namespace vorn::viewer::output {
 
 // The print job could not be started or was aborted; what() says why.
 class PrintError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
+public:
+    using std::runtime_error::runtime_error;
 };
 
 // A printer with the choices of used (destination, page layout, copies, colour,
@@ -38,11 +37,11 @@ void printChart(QPrinter& printer, QChartView* view);
 // without any page of the listing is a PrintError). Landscape pages print like
 // portrait ones with their own height.
 struct ListingText {
-  QStringList lines;
-  std::int64_t selectionStart = 0;
-  std::int64_t selectionEnd = 0;
-  int breakWidth = 1;  // characters per line break in the selection positions
-  int cursorLine = 0;  // the line of the text cursor, whose page is the current page
+    QStringList lines;
+    std::int64_t selectionStart = 0;
+    std::int64_t selectionEnd = 0;
+    int breakWidth = 1;  // characters per line break in the selection positions
+    int cursorLine = 0;  // the line of the text cursor, whose page is the current page
 };
 void printListing(QPrinter& printer, const ListingText& listing);
 

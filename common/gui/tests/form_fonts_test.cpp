@@ -1,11 +1,12 @@
 // The form families are drawn in their stand-ins, in the viewer library under a host
 // program of its own and in the set-up program's window.
+#include "common/gui/form_fonts.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QTest>
 
-#include "common/gui/form_fonts.h"
 #include "setup/gui/tests/gui_fixture.h"
 #include "viewer/gui/lib/vornch1.h"
 
@@ -61,7 +62,8 @@ private slots:
             QCOMPARE(QFontInfo(font).family(), QString(f.drawnAs));
             ++checked;
         }
-        if (checked == 0) QSKIP("none of the stand-ins is installed (scripts/packages.txt lists them)");
+        if (checked == 0)
+            QSKIP("none of the stand-ins is installed (scripts/packages.txt lists them)");
     }
 
     void viewerLibraryUnderAnotherHostUsesThem() {

@@ -1,10 +1,5 @@
 // Start-up state, "Program" (with and without the gas list, reload question) and
 // "Change DataBank Directory".
-#include "setup/tests/fifo_unblocker.h"
-#include "setup/gui/check_list.h"
-#include "setup/gui/tests/gui_fixture.h"
-#include "setup/gui/tests/test_bank.h"
-
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -15,12 +10,16 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "setup/gui/check_list.h"
+#include "setup/gui/tests/gui_fixture.h"
+#include "setup/gui/tests/test_bank.h"
+#include "setup/tests/fifo_unblocker.h"
+
 class DataBankTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void startsInTheWelcomeState()
-    {
+    void startsInTheWelcomeState() {
         GuiFixture f;
         TForm4& w = f.form();
         QCOMPARE(w.windowTitle(), QString("Vorn Win32"));
@@ -37,8 +36,7 @@ private slots:
         QCOMPARE(f.model().MaxIter, 0.0);
     }
 
-    void programWithoutGasListWarnsAndStaysInWelcome()
-    {
+    void programWithoutGasListWarnsAndStaysInWelcome() {
         GuiFixture f(false);
         f.form().Start1Click();
         const QString expected = "File " + QString::fromStdString(f.model().ProgDir) +
@@ -52,8 +50,7 @@ private slots:
         QVERIFY(!f.model().DataBankLoaded);
     }
 
-    void amountsInHexadecimalReadAsNoNumber()
-    {
+    void amountsInHexadecimalReadAsNoNumber() {
         GuiFixture f;
         QFile rc(f.dir() + "/Gasfiles/N2.rc");
         QVERIFY(rc.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -70,8 +67,7 @@ private slots:
         QCOMPARE(w.StringGrid2->cellText(0, 0), QString("N2(B)   "));
     }
 
-    void programLoadsTheBankAndShowsTheDefaults()
-    {
+    void programLoadsTheBankAndShowsTheDefaults() {
         GuiFixture f;
         f.loadBank();
         TForm4& w = f.form();
@@ -86,16 +82,13 @@ private slots:
         QCOMPARE(w.CheckListBox1->currentRow(), 0);
         QCOMPARE(w.Panel5->text(), QString("Argon"));
         QCOMPARE(w.Panel6->text(), QString("Argon"));
-        for (int g = 0; g < 4; ++g)
-            QVERIFY(!w.CheckListBox1->isChecked(g));
+        for (int g = 0; g < 4; ++g) QVERIFY(!w.CheckListBox1->isChecked(g));
         QVERIFY(!w.StringGrid1->isVisible());  // first gas unchecked
 
         const QStringList mixture = {"273", "760", "0"};
-        for (int r = 0; r < 3; ++r)
-            QCOMPARE(w.StringGrid3->cellText(r, 1), mixture[r]);
+        for (int r = 0; r < 3; ++r) QCOMPARE(w.StringGrid3->cellText(r, 1), mixture[r]);
         const QStringList program = {"10000", "0.001", "2000", "500"};
-        for (int r = 0; r < 4; ++r)
-            QCOMPARE(w.StringGrid6->cellText(r, 1), program[r]);
+        for (int r = 0; r < 4; ++r) QCOMPARE(w.StringGrid6->cellText(r, 1), program[r]);
         QCOMPARE(w.StringGrid5->cellText(0, 1), QString("E/N,  Td"));
         QCOMPARE(w.StringGrid5->cellText(1, 0), QString("1"));
         QCOMPARE(w.StringGrid5->cellText(1, 1), QString("10"));
@@ -107,8 +100,7 @@ private slots:
         QCOMPARE(w.StringGrid2->cellText(0, 0), QString());
     }
 
-    void reloadAsksFirst()
-    {
+    void reloadAsksFirst() {
         GuiFixture f;
         f.loadBank();
         TForm4& w = f.form();
@@ -135,8 +127,7 @@ private slots:
         QVERIFY(!f.model().GasChecked[0]);
     }
 
-    void reloadWithTheFocusInAGridCommitsNothing()
-    {
+    void reloadWithTheFocusInAGridCommitsNothing() {
         GuiFixture f;
         f.loadBank();
         f.checkGas(0);
@@ -151,8 +142,7 @@ private slots:
         QVERIFY(f.model().Summary.isEmpty());
     }
 
-    void refusedReloadKeepsTheDataBankFolderAndEverySetting()
-    {
+    void refusedReloadKeepsTheDataBankFolderAndEverySetting() {
         GuiFixture f;
         f.loadBank();
         f.checkGas(0);
@@ -171,8 +161,9 @@ private slots:
         f.loadBank();
         QCOMPARE(f.prompts().texts(),
                  (QStringList{"Reload Program? All choosen parameters will be lost.",
-                              "File " + noBank.path() + "/Gasnames.cnf not found. Use File\\Change "
-                              "DataBank Dir MenuItem to set file path."}));
+                              "File " + noBank.path() +
+                                  "/Gasnames.cnf not found. Use File\\Change "
+                                  "DataBank Dir MenuItem to set file path."}));
         QCOMPARE(QString::fromStdString(f.model().DataBankDir), progDir + "/Gasfiles/");
         QCOMPARE(w.windowTitle(), title);
         QCOMPARE(f.model().GasCount, 4);
@@ -191,8 +182,7 @@ private slots:
         QVERIFY(deck.readAll().contains(species("AR", "1.000E+00")));
     }
 
-    void gasListThatIsAFifoIsReportedLikeAMissingOne()
-    {
+    void gasListThatIsAFifoIsReportedLikeAMissingOne() {
         GuiFixture f(false);
         const QString bank = QString::fromStdString(f.model().ProgDir) + "/Gasfiles";
         QDir().mkpath(bank);
@@ -202,13 +192,13 @@ private slots:
         QVERIFY2(!unblocker.fired(), "\"Program\" waited on the FIFO");
         QCOMPARE(f.prompts().entries.size(), 1);
         QCOMPARE(f.prompts().entries[0].kind, QString("warningYes"));
-        QVERIFY(f.prompts().entries[0].text.startsWith("File " + bank + "/Gasnames.cnf not found."));
+        QVERIFY(
+            f.prompts().entries[0].text.startsWith("File " + bank + "/Gasnames.cnf not found."));
         QVERIFY(!f.model().DataBankLoaded);
         QVERIFY(!f.form().PageControl1->isVisible());
     }
 
-    void changeDataBankDirectoryTakesEffectAtTheNextProgram()
-    {
+    void changeDataBankDirectoryTakesEffectAtTheNextProgram() {
         GuiFixture f(false);
         QTemporaryDir other;
         writeTestBank(other.path());

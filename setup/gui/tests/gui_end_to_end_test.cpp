@@ -1,9 +1,5 @@
 // The whole road from the window: load the sample data bank, choose a gas,
 // "Execute" with the real solver, and find the graph-data file and the listing.
-#include "setup/gui/check_list.h"
-#include "setup/gui/tests/gui_fixture.h"
-#include "setup/gui/tests/test_bank.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,12 +8,15 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "setup/gui/check_list.h"
+#include "setup/gui/tests/gui_fixture.h"
+#include "setup/gui/tests/test_bank.h"
+
 namespace {
 
 // The sample data bank and the built solver in the fixture's start-up directory,
 // and the bank loaded; false when either is not built.
-bool loadSampleBankWithSolver(GuiFixture& f)
-{
+bool loadSampleBankWithSolver(GuiFixture& f) {
     const QString runDir = qEnvironmentVariable("VORN_RUN_DIR");
     const QString bank = qEnvironmentVariable("VORN_SOURCE_ROOT") + "/samples/Gasfiles";
     if (!QFile::exists(runDir + "/Kinrun.prg") || !QFile::exists(bank + "/Gasnames.cnf"))
@@ -31,15 +30,13 @@ bool loadSampleBankWithSolver(GuiFixture& f)
 }
 
 // "Execute", then the end of the run: its status, or -2 when it did not end in time.
-int executeAndWait(TForm4& w)
-{
+int executeAndWait(TForm4& w) {
     QSignalSpy finished(&w, &TForm4::solverFinished);
     w.BitBtn1->click();
     return finished.wait(240000) ? finished.at(0).at(0).toInt() : -2;
 }
 
-QList<QByteArray> graphDataLines(const QString& path)
-{
+QList<QByteArray> graphDataLines(const QString& path) {
     QFile graph(path);
     graph.open(QIODevice::ReadOnly);
     return graph.readAll().split('\n');
@@ -51,11 +48,9 @@ class EndToEndTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void realSolverWritesTheOutputFiles()
-    {
+    void realSolverWritesTheOutputFiles() {
         GuiFixture f(false);
-        if (!loadSampleBankWithSolver(f))
-            QSKIP("the solver or the sample data bank is not built");
+        if (!loadSampleBankWithSolver(f)) QSKIP("the solver or the sample data bank is not built");
         const QString progDir = QString::fromStdString(f.model().ProgDir);
         TForm4& w = f.form();
         QVERIFY(f.prompts().entries.isEmpty());
@@ -78,17 +73,14 @@ private slots:
 
     // Variants (E/N, energy range) (100, 40), (0, 60), (200, 0), (300, 80): the
     // summary lists the first and the last, and the solver runs exactly those two.
-    void solverRunsTheVariantsTheSummaryLists()
-    {
+    void solverRunsTheVariantsTheSummaryLists() {
         GuiFixture f(false);
-        if (!loadSampleBankWithSolver(f))
-            QSKIP("the solver or the sample data bank is not built");
+        if (!loadSampleBankWithSolver(f)) QSKIP("the solver or the sample data bank is not built");
         const QString progDir = QString::fromStdString(f.model().ProgDir);
         TForm4& w = f.form();
         int lucas = -1;
         for (int g = 0; g < f.model().GasCount; ++g)
-            if (f.model().GasFileNames[g] == "lucas")
-                lucas = g;
+            if (f.model().GasFileNames[g] == "lucas") lucas = g;
         QVERIFY(lucas >= 0);
         f.checkGas(lucas);
         w.PageControl1->setCurrentWidget(w.TabSheet2);
@@ -114,11 +106,9 @@ private slots:
 
     // The chosen output folder is gone when "Execute" is pressed: the solver ends
     // with status 2, and its message reaches the user.
-    void failedRunShowsTheSolversMessage()
-    {
+    void failedRunShowsTheSolversMessage() {
         GuiFixture f(false);
-        if (!loadSampleBankWithSolver(f))
-            QSKIP("the solver or the sample data bank is not built");
+        if (!loadSampleBankWithSolver(f)) QSKIP("the solver or the sample data bank is not built");
         const QString progDir = QString::fromStdString(f.model().ProgDir);
         TForm4& w = f.form();
         f.checkGas(0);
@@ -132,8 +122,9 @@ private slots:
         QCOMPARE(f.prompts().entries.size(), 1);
         QCOMPARE(f.prompts().entries[0].kind, QString("error"));
         const QString text = f.prompts().entries[0].text;
-        QVERIFY2(text.startsWith("The solver ended with exit status 2: the calculation did not finish."),
-                 qPrintable(text));
+        QVERIFY2(
+            text.startsWith("The solver ended with exit status 2: the calculation did not finish."),
+            qPrintable(text));
         // The solver's own message follows and names the file it could not create.
         const qsizetype messages = text.indexOf("\n\nThe solver's last messages:\n");
         QVERIFY2(messages > 0, qPrintable(text));

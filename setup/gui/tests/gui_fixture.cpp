@@ -1,23 +1,21 @@
 #include "setup/gui/tests/gui_fixture.h"
 
-#include "setup/gui/check_list.h"
-#include "setup/gui/tests/test_bank.h"
-
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QTest>
 
+#include "setup/gui/check_list.h"
+#include "setup/gui/tests/test_bank.h"
+
 namespace {
 
-int chInit()
-{
+int chInit() {
     GuiFixture::viewerCalls() << "Ch_Init";
     return 1;
 }
 void chDestroy() { GuiFixture::viewerCalls() << "Ch_Destroy"; }
-int crsInit()
-{
+int crsInit() {
     GuiFixture::viewerCalls() << "Crs_Init";
     return 1;
 }
@@ -25,18 +23,15 @@ void crsDestroy() { GuiFixture::viewerCalls() << "Crs_Destroy"; }
 
 }  // namespace
 
-QStringList& GuiFixture::viewerCalls()
-{
+QStringList& GuiFixture::viewerCalls() {
     static QStringList calls;
     return calls;
 }
 
-GuiFixture::GuiFixture(bool withBank) : m_previousDir(QDir::currentPath())
-{
+GuiFixture::GuiFixture(bool withBank) : m_previousDir(QDir::currentPath()) {
     QLocale::setDefault(QLocale::c());
     viewerCalls().clear();
-    if (withBank)
-        writeTestBank(m_dir.path());
+    if (withBank) writeTestBank(m_dir.path());
     // The start-up directory is the current directory when the window is made.
     QDir::setCurrent(m_dir.path());
     auto prompts = std::make_unique<FakePrompts>();
@@ -49,27 +44,23 @@ GuiFixture::GuiFixture(bool withBank) : m_previousDir(QDir::currentPath())
     (void)QTest::qWaitForWindowActive(m_form.get());
 }
 
-GuiFixture::~GuiFixture()
-{
+GuiFixture::~GuiFixture() {
     m_form.reset();
     QDir::setCurrent(m_previousDir);
 }
 
-void GuiFixture::loadBank()
-{
+void GuiFixture::loadBank() {
     m_prompts->answers.push_back(true);
     m_form->Start1Click();
     m_prompts->answers.clear();
 }
 
-void GuiFixture::checkGas(int g, bool checked)
-{
+void GuiFixture::checkGas(int g, bool checked) {
     QListWidgetItem* item = m_form->CheckListBox1->item(g);
     item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
 }
 
-void typeIntoCell(Grid* grid, int row, int column, const QString& text)
-{
+void typeIntoCell(Grid* grid, int row, int column, const QString& text) {
     grid->setFocus();
     grid->setCurrentCell(row, column);
     grid->editItem(grid->item(row, column));
@@ -79,23 +70,20 @@ void typeIntoCell(Grid* grid, int row, int column, const QString& text)
     QTest::keyClicks(editor, text);
 }
 
-void pressKey(Grid* grid, Qt::Key key)
-{
+void pressKey(Grid* grid, Qt::Key key) {
     if (QLineEdit* editor = grid->openEditor())
         QTest::keyClick(editor, key);
     else
         QTest::keyClick(grid, key);
 }
 
-void pressMouse(Grid* grid, int row, int column)
-{
+void pressMouse(Grid* grid, int row, int column) {
     const QRect cell = grid->visualRect(grid->model()->index(row, column));
     QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, cell.center());
     QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, cell.center());
 }
 
-void leaveGridTo(Grid* grid, QWidget* target)
-{
+void leaveGridTo(Grid* grid, QWidget* target) {
     Q_UNUSED(grid);
     target->setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "setup/gui/tests/fake_prompts.h"
-#include "setup/gui/grid.h"
-#include "setup/gui/tform4.h"
-
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
+
+#include "setup/gui/grid.h"
+#include "setup/gui/tests/fake_prompts.h"
+#include "setup/gui/tform4.h"
 
 // One main window in a fresh start-up directory holding the test data bank,
 // with recording prompts and recording viewer libraries.

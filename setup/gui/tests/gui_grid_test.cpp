@@ -1,7 +1,5 @@
 // The grid layer: typing reported key by key, commit triggers in the right order,
 // and an editor that survives a modal message box raised while typing.
-#include "setup/gui/grid.h"
-
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -10,6 +8,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "setup/gui/grid.h"
+
 class GridTest : public QObject {
     Q_OBJECT
 
@@ -17,8 +17,7 @@ class GridTest : public QObject {
         QWidget widget;
         Grid* grid;
         QLineEdit* other;
-        Window(int fixedRows = 0)
-        {
+        Window(int fixedRows = 0) {
             auto* layout = new QVBoxLayout(&widget);
             grid = new Grid(4 + fixedRows, 2, 1, fixedRows);
             other = new QLineEdit;
@@ -33,8 +32,7 @@ class GridTest : public QObject {
             (void)QTest::qWaitForWindowActive(&widget);
             grid->setFocus();
         }
-        void type(int row, const QString& text)
-        {
+        void type(int row, const QString& text) {
             grid->setCurrentCell(row, 1);
             grid->editItem(grid->item(row, 1));
             QLineEdit* editor = grid->openEditor();
@@ -47,8 +45,7 @@ class GridTest : public QObject {
     using Trigger = Grid::Trigger;
 
 private slots:
-    void typingIsReportedPerKeyWithoutCommitting()
-    {
+    void typingIsReportedPerKeyWithoutCommitting() {
         Window w;
         QSignalSpy typed(w.grid, &Grid::editTextChanged);
         QSignalSpy commits(w.grid, &Grid::commitTriggered);
@@ -60,14 +57,12 @@ private slots:
         QCOMPARE(w.grid->item(1, 1)->text(), QString("1"));
     }
 
-    void editorSurvivesRealMessageBoxRaisedWhileTyping()
-    {
+    void editorSurvivesRealMessageBoxRaisedWhileTyping() {
         Window w;
         // The stock delegate deletes the editor here and the program crashes.
         connect(w.grid, &Grid::editTextChanged, &w.widget, [&w](int, int, const QString& text) {
             QTimer::singleShot(50, [] {
-                if (QWidget* box = QApplication::activeModalWidget())
-                    box->close();
+                if (QWidget* box = QApplication::activeModalWidget()) box->close();
             });
             QMessageBox::critical(&w.widget, "Vorn", "bad: " + text, QMessageBox::Ok);
         });
@@ -83,8 +78,7 @@ private slots:
         QCOMPARE(w.grid->item(2, 1)->text(), QString("-"));
     }
 
-    void keyTriggersCommitTheRowBeingLeft_data()
-    {
+    void keyTriggersCommitTheRowBeingLeft_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("commits");
         QTest::addColumn<int>("rowAfter");
@@ -94,8 +88,7 @@ private slots:
         QTest::newRow("PageDown") << int(Qt::Key_PageDown) << 0 << -1;
         QTest::newRow("Home") << int(Qt::Key_Home) << 0 << -1;
     }
-    void keyTriggersCommitTheRowBeingLeft()
-    {
+    void keyTriggersCommitTheRowBeingLeft() {
         QFETCH(int, key);
         QFETCH(int, commits);
         QFETCH(int, rowAfter);
@@ -103,12 +96,11 @@ private slots:
             Window w;
             QList<int> committedRows;
             QStringList committedTexts;
-            connect(w.grid, &Grid::commitTriggered, &w.widget,
-                    [&](Trigger trigger, int row, int) {
-                        QCOMPARE(trigger, Trigger::Key);
-                        committedRows << row;
-                        committedTexts << w.grid->cellText(row, 1);
-                    });
+            connect(w.grid, &Grid::commitTriggered, &w.widget, [&](Trigger trigger, int row, int) {
+                QCOMPARE(trigger, Trigger::Key);
+                committedRows << row;
+                committedTexts << w.grid->cellText(row, 1);
+            });
             w.grid->setCurrentCell(1, 1);
             if (withEditor) {
                 w.type(1, "7.5");
@@ -125,8 +117,7 @@ private slots:
         }
     }
 
-    void mousePressFlushesTheEditorThenCommits()
-    {
+    void mousePressFlushesTheEditorThenCommits() {
         Window w;
         QStringList seen;
         connect(w.grid, &Grid::commitTriggered, &w.widget, [&](Trigger trigger, int row, int) {
@@ -140,8 +131,7 @@ private slots:
         QCOMPARE(seen, QStringList{"42"});
     }
 
-    void leavingTheGridWithinTheWindowIsAnExit()
-    {
+    void leavingTheGridWithinTheWindowIsAnExit() {
         Window w;
         QSignalSpy commits(w.grid, &Grid::commitTriggered);
         w.type(2, "5");
@@ -153,8 +143,7 @@ private slots:
         QCOMPARE(w.grid->item(2, 1)->text(), QString("5"));
     }
 
-    void focusToAnotherWindowIsNoExit()
-    {
+    void focusToAnotherWindowIsNoExit() {
         Window w;
         QSignalSpy commits(w.grid, &Grid::commitTriggered);
         w.type(2, "5");
@@ -166,8 +155,7 @@ private slots:
         QCOMPARE(commits.count(), 0);
     }
 
-    void headingCellsNeverBecomeCurrent()
-    {
+    void headingCellsNeverBecomeCurrent() {
         Window w(1);
         w.grid->setCurrentCell(2, 1);
         QTest::keyClick(w.grid, Qt::Key_Left);
@@ -181,8 +169,7 @@ private slots:
         QVERIFY(!(w.grid->item(3, 0)->flags() & Qt::ItemIsEditable));
     }
 
-    void anyKeyWithoutEditorCommitsWhenAsked()
-    {
+    void anyKeyWithoutEditorCommitsWhenAsked() {
         Window w;
         w.grid->setCommitOnAnyKeyWithoutEditor(true);
         QSignalSpy commits(w.grid, &Grid::commitTriggered);
@@ -197,8 +184,7 @@ private slots:
         QCOMPARE(commits.count(), 2);
     }
 
-    void putBackWhileEditingShowsInTheEditor()
-    {
+    void putBackWhileEditingShowsInTheEditor() {
         Window w;
         w.type(1, "abc");
         w.grid->setCellText(1, 1, "1.5");

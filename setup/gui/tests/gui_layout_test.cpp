@@ -1,9 +1,6 @@
 // Texts are whole at the default fonts, long gas names are shortened in the
 // middle with the whole name as a tooltip, and radio buttons take a click
 // anywhere on their area.
-#include "setup/gui/check_list.h"
-#include "setup/gui/tests/gui_fixture.h"
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
@@ -18,13 +15,15 @@
 #include <QTest>
 #include <QToolTip>
 
+#include "setup/gui/check_list.h"
+#include "setup/gui/tests/gui_fixture.h"
+
 namespace {
 
 const QString kLongName = "Maxwell model (constant collision frequency) of nitrogen";
 
 // Gives the second gas of the test bank a name wider than the lists and panels.
-void renameSecondGas(const QString& dir)
-{
+void renameSecondGas(const QString& dir) {
     QFile list(dir + "/Gasfiles/Gasnames.cnf");
     list.open(QIODevice::ReadOnly);
     QByteArray text = list.readAll().replace("N2 Nitrogen", "N2 " + kLongName.toUtf8());
@@ -39,8 +38,7 @@ class LayoutTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void labelsShowTheirWholeText()
-    {
+    void labelsShowTheirWholeText() {
         GuiFixture f;
         f.loadBank();
         f.checkGas(0);
@@ -50,8 +48,7 @@ private slots:
         for (QWidget* page : {w.TabSheet1, w.TabSheet2, w.TabSheet3}) {
             w.PageControl1->setCurrentWidget(page);
             for (QLabel* label : page->findChildren<QLabel*>()) {
-                if (!label->isVisible())
-                    continue;
+                if (!label->isVisible()) continue;
                 const QString what = label->objectName() + " \"" + label->text() + "\"";
                 QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <=
                              label->contentsRect().width() - 2 * label->margin(),
@@ -63,8 +60,7 @@ private slots:
         QVERIFY(w.Label10->isVisible());
     }
 
-    void variantGridShowsEveryRowWithoutScrollBar()
-    {
+    void variantGridShowsEveryRowWithoutScrollBar() {
         GuiFixture f;
         f.loadBank();
         TForm4& w = f.form();
@@ -77,8 +73,7 @@ private slots:
         QVERIFY(grid->viewport()->rect().contains(last));
     }
 
-    void longGasNamesAreShortenedInTheMiddleWithATooltip()
-    {
+    void longGasNamesAreShortenedInTheMiddleWithATooltip() {
         GuiFixture f;
         renameSecondGas(f.dir());
         f.loadBank();
@@ -92,7 +87,8 @@ private slots:
         QVERIFY2(shown.startsWith("Maxwell") && shown.endsWith("nitrogen") &&
                      shown.contains(QChar(0x2026)),
                  qPrintable(shown));
-        QVERIFY(w.Panel6->fontMetrics().horizontalAdvance(shown) <= w.Panel6->contentsRect().width());
+        QVERIFY(w.Panel6->fontMetrics().horizontalAdvance(shown) <=
+                w.Panel6->contentsRect().width());
         QCOMPARE(w.Panel6->toolTip(), kLongName);
         QCOMPARE(w.Panel5->text(), kLongName);  // the wider panel shows it whole
         QCOMPARE(w.Panel5->toolTip(), QString());
@@ -106,8 +102,7 @@ private slots:
         QTRY_COMPARE(QToolTip::text(), kLongName);
     }
 
-    void radioButtonsTakeAClickAnywhereOnTheirArea()
-    {
+    void radioButtonsTakeAClickAnywhereOnTheirArea() {
         GuiFixture f;
         f.loadBank();
         TForm4& w = f.form();
@@ -122,8 +117,7 @@ private slots:
         QCOMPARE(vorn::fieldModeNumber(f.model().FieldMode), 1);
     }
 
-    void welcomeTextStaysHiddenBesideTheTabsOfAWideWindow()
-    {
+    void welcomeTextStaysHiddenBesideTheTabsOfAWideWindow() {
         GuiFixture f;
         f.loadBank();
         TForm4& w = f.form();

@@ -1,17 +1,16 @@
 // The mixture page: gas and reaction check lists, the concentration grid with its
 // as-you-type check and commit triggers, hidden species and the summary grid.
-#include "setup/gui/check_list.h"
-#include "setup/gui/tests/gui_fixture.h"
-
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
+#include "setup/gui/check_list.h"
+#include "setup/gui/tests/gui_fixture.h"
+
 namespace {
 const char* kNotNumber = "This value must be nonnegative float (e format is acceptable)";
 
-QStringList summary(const Grid* grid)
-{
+QStringList summary(const Grid* grid) {
     QStringList rows;
     for (int r = 0; r < grid->rowCount(); ++r)
         rows << grid->cellText(r, 0).trimmed() + "=" + grid->cellText(r, 1);
@@ -23,8 +22,7 @@ class MixtureTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void checkingAGasShowsItAndFillsTheSummary()
-    {
+    void checkingAGasShowsItAndFillsTheSummary() {
         GuiFixture f;
         f.loadBank();
         TForm4& w = f.form();
@@ -55,8 +53,7 @@ private slots:
         QCOMPARE(summary(w.StringGrid2), QStringList{"="});
     }
 
-    void reactionChecksGoStraightIntoTheModel()
-    {
+    void reactionChecksGoStraightIntoTheModel() {
         GuiFixture f;
         f.loadBank();
         f.checkGas(0);
@@ -67,16 +64,14 @@ private slots:
         QCOMPARE(int(f.model().ReactionSelected[0][1]), 1);
     }
 
-    void typingIsCheckedKeyByKeyAndTheEditorStays()
-    {
+    void typingIsCheckedKeyByKeyAndTheEditorStays() {
         GuiFixture f;
         f.loadBank();
         f.checkGas(0);
         Grid* grid = f.form().StringGrid1;
         f.prompts().clear();
         typeIntoCell(grid, 0, 1, "-1");
-        QCOMPARE(f.prompts().texts(),
-                 (QStringList{kNotNumber, "This value must be >= 0"}));
+        QCOMPARE(f.prompts().texts(), (QStringList{kNotNumber, "This value must be >= 0"}));
         QVERIFY(grid->openEditor());
         QCOMPARE(grid->openEditor()->text(), QString("-1"));
         QCOMPARE(f.model().SpeciesAmounts[0][0], 1.0);
@@ -88,8 +83,7 @@ private slots:
         QVERIFY(f.prompts().entries.isEmpty());
     }
 
-    void commitTriggers_data()
-    {
+    void commitTriggers_data() {
         QTest::addColumn<QString>("trigger");
         QTest::addColumn<bool>("commits");
         QTest::newRow("Enter") << "Enter" << true;
@@ -100,8 +94,7 @@ private slots:
         QTest::newRow("Page Down") << "PageDown" << false;
         QTest::newRow("End") << "End" << false;
     }
-    void commitTriggers()
-    {
+    void commitTriggers() {
         QFETCH(QString, trigger);
         QFETCH(bool, commits);
         GuiFixture f;
@@ -135,8 +128,7 @@ private slots:
         }
     }
 
-    void rejectedCommitPutsTheStoredAmountBackInPlainForm()
-    {
+    void rejectedCommitPutsTheStoredAmountBackInPlainForm() {
         GuiFixture f;
         f.loadBank();
         f.checkGas(2);
@@ -155,8 +147,7 @@ private slots:
         QCOMPARE(summary(f.form().StringGrid2), QStringList{"="});
     }
 
-    void hiddenSpeciesHaveNoVisibleRowAndCommitToZero()
-    {
+    void hiddenSpeciesHaveNoVisibleRowAndCommitToZero() {
         GuiFixture f;
         f.loadBank();
         f.checkGas(2);

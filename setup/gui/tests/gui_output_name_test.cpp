@@ -1,9 +1,6 @@
 // The output-name box driven as a user drives it (focus, typing, focus loss,
 // Enter, the page tabs), checked on the summary page and in the file names that
 // "Execute" writes on lines 77-78 of Param.tmp.
-#include "setup/gui/tests/gui_fixture.h"
-#include "setup/gui/tests/test_bank.h"
-
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFile>
@@ -15,18 +12,20 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "setup/gui/tests/gui_fixture.h"
+#include "setup/gui/tests/test_bank.h"
+
 namespace {
 
-void clickTab(TForm4& w, QWidget* page)
-{
+void clickTab(TForm4& w, QWidget* page) {
     QTabBar* bar = w.PageControl1->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(w.PageControl1->indexOf(page)).center());
+    QTest::mouseClick(bar, Qt::LeftButton, {},
+                      bar->tabRect(w.PageControl1->indexOf(page)).center());
     QCOMPARE(w.PageControl1->currentWidget(), page);
 }
 
 // Clicks into the name box, selects its text and types `text` over it.
-void typeName(TForm4& w, const QString& text)
-{
+void typeName(TForm4& w, const QString& text) {
     clickTab(w, w.TabSheet2);
     QLineEdit* edit = w.ComboBox1->lineEdit();
     QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
@@ -39,23 +38,19 @@ void typeName(TForm4& w, const QString& text)
 }
 
 // "Execute" on the summary page; lines 77 and 78 of the Param.tmp it wrote.
-QStringList executeAndReadNames(GuiFixture& f)
-{
+QStringList executeAndReadNames(GuiFixture& f) {
     TForm4& w = f.form();
     QFile::remove(f.dir() + "/Param.tmp");
     QSignalSpy finished(&w, &TForm4::solverFinished);
     w.BitBtn1->click();
-    if (!finished.wait(10000))
-        return {"solver not finished"};
+    if (!finished.wait(10000)) return {"solver not finished"};
     QFile file(f.dir() + "/Param.tmp");
-    if (!file.open(QIODevice::ReadOnly))
-        return {"no Param.tmp"};
+    if (!file.open(QIODevice::ReadOnly)) return {"no Param.tmp"};
     const QStringList lines = QString::fromUtf8(file.readAll()).split("\r\n");
     return lines.mid(76, 2);
 }
 
-QStringList namesFor(GuiFixture& f, const QString& base)
-{
+QStringList namesFor(GuiFixture& f, const QString& base) {
     const QString path = QString::fromStdString(f.model().ProgDir) + "/" + base;
     return {path + ".gdt", path + ".lst"};
 }
@@ -66,8 +61,7 @@ class OutputNameTest : public QObject {
     Q_OBJECT
 
     // Bank loaded, Argon checked, a stand-in solver in the start-up directory.
-    static TForm4& readyToExecute(GuiFixture& f)
-    {
+    static TForm4& readyToExecute(GuiFixture& f) {
         f.loadBank();
         f.checkGas(0);
         writeStandInSolver(f.dir());
@@ -75,8 +69,7 @@ class OutputNameTest : public QObject {
     }
 
 private slots:
-    void typedNameIsUsedExactlyAsTyped()
-    {
+    void typedNameIsUsedExactlyAsTyped() {
         GuiFixture f;
         TForm4& w = readyToExecute(f);
 
@@ -138,8 +131,7 @@ private slots:
         QCOMPARE(executeAndReadNames(f), namesFor(f, "Tmp"));
     }
 
-    void emptiedNameIsRefusedAndNothingIsWritten()
-    {
+    void emptiedNameIsRefusedAndNothingIsWritten() {
         GuiFixture f;
         TForm4& w = readyToExecute(f);
         typeName(w, QString());
@@ -151,7 +143,8 @@ private slots:
         QVERIFY2(f.prompts().entries[0].text.contains("empty"),
                  qPrintable(f.prompts().entries[0].text));
         QTest::qWait(100);
-        for (const char* name : {"Param.tmp", "React.tmp", "Cross.tmp", ".gdt", ".lst", "solver.log"})
+        for (const char* name :
+             {"Param.tmp", "React.tmp", "Cross.tmp", ".gdt", ".lst", "solver.log"})
             QVERIFY2(!QFile::exists(f.dir() + "/" + name), name);
         QCOMPARE(w.ComboBox1->count(), 1);  // no empty item
         QVERIFY(!w.solverRunning());

@@ -1,8 +1,5 @@
 // The parameter grids: mixture, f-or-H box, field variants and program parameters,
 // with every message, its order against the put-back, and the field-type switch.
-#include "setup/gui/check_list.h"
-#include "setup/gui/tests/gui_fixture.h"
-
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -10,12 +7,14 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "setup/gui/check_list.h"
+#include "setup/gui/tests/gui_fixture.h"
+
 namespace {
 
 enum class How { Mouse, Key, Exit };
 
-void commit(TForm4& w, Grid* grid, int row, int column, How how)
-{
+void commit(TForm4& w, Grid* grid, int row, int column, How how) {
     if (how == How::Mouse)
         pressMouse(grid, row, column);
     else if (how == How::Key)
@@ -33,8 +32,7 @@ class ParametersTest : public QObject {
 
     // Types `text` into row `row` of `grid`, commits it and checks the messages
     // of the commit with what the cell showed at each message.
-    void runCommitRow(Grid* (*gridOf)(TForm4&))
-    {
+    void runCommitRow(Grid* (*gridOf)(TForm4&)) {
         QFETCH(int, row);
         QFETCH(QString, text);
         QFETCH(How, how);
@@ -60,8 +58,7 @@ class ParametersTest : public QObject {
         QCOMPARE(grid->cellText(row, 1), cellAfter);
     }
 
-    static void commitColumns()
-    {
+    static void commitColumns() {
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("text");
         QTest::addColumn<How>("how");
@@ -71,53 +68,85 @@ class ParametersTest : public QObject {
     }
 
 private slots:
-    void mixtureGrid_data()
-    {
+    void mixtureGrid_data() {
         commitColumns();
         const QString t = "Gas Temperature value must be positive";
-        QTest::newRow("T 0 mouse: put back, then message") << 0 << "0" << How::Mouse << t << "273" << "273";
-        QTest::newRow("T 0 key: put back, then message") << 0 << "0" << How::Key << t << "273" << "273";
-        QTest::newRow("T 0 exit: message, then put back") << 0 << "0" << How::Exit << t << "0" << "273";
-        QTest::newRow("p -5 key") << 1 << "-5" << How::Key << "Gas Pressure value must be positive" << "760" << "760";
-        QTest::newRow("ne -1 exit") << 2 << "-1" << How::Exit
-                                    << "Electron Concentration value must be non-negative" << "-1" << "0";
-        QTest::newRow("ne 0 accepted") << 2 << "0" << How::Key << "" << "" << "0";
-        QTest::newRow("ne 1e8 accepted as typed") << 2 << "1e8" << How::Mouse << "" << "" << "1e8";
-        QTest::newRow("not a number: silent") << 0 << "abc" << How::Mouse << "" << "" << "273";
-        QTest::newRow("empty: silent") << 1 << "" << How::Key << "" << "" << "760";
+        QTest::newRow("T 0 mouse: put back, then message") << 0 << "0" << How::Mouse << t << "273"
+                                                           << "273";
+        QTest::newRow("T 0 key: put back, then message") << 0 << "0" << How::Key << t << "273"
+                                                         << "273";
+        QTest::newRow("T 0 exit: message, then put back") << 0 << "0" << How::Exit << t << "0"
+                                                          << "273";
+        QTest::newRow("p -5 key") << 1 << "-5" << How::Key << "Gas Pressure value must be positive"
+                                  << "760"
+                                  << "760";
+        QTest::newRow("ne -1 exit")
+            << 2 << "-1" << How::Exit << "Electron Concentration value must be non-negative"
+            << "-1"
+            << "0";
+        QTest::newRow("ne 0 accepted") << 2 << "0" << How::Key << ""
+                                       << ""
+                                       << "0";
+        QTest::newRow("ne 1e8 accepted as typed") << 2 << "1e8" << How::Mouse << ""
+                                                  << ""
+                                                  << "1e8";
+        QTest::newRow("not a number: silent") << 0 << "abc" << How::Mouse << ""
+                                              << ""
+                                              << "273";
+        QTest::newRow("empty: silent") << 1 << "" << How::Key << ""
+                                       << ""
+                                       << "760";
     }
-    void mixtureGrid()
-    {
+    void mixtureGrid() {
         runCommitRow([](TForm4& w) { return w.StringGrid3; });
     }
 
-    void programGrid_data()
-    {
+    void programGrid_data() {
         commitColumns();
         const QString positive = "This value must be > 0";
-        QTest::newRow("Te 0 mouse") << 0 << "0" << How::Mouse << positive << "10000" << "10000";
-        QTest::newRow("Te -1 key") << 0 << "-1" << How::Key << positive << "10000" << "10000";
-        QTest::newRow("Te 0 exit: silent") << 0 << "0" << How::Exit << "" << "" << "10000";
-        QTest::newRow("accuracy 0.0011") << 1 << "0.0011" << How::Key << "This value must be <= 0.001"
-                                         << "0.0011" << "0.001";
-        QTest::newRow("accuracy 0.001") << 1 << "0.001" << How::Key << "" << "" << "0.001";
-        QTest::newRow("accuracy 0.0001") << 1 << "0.0001" << How::Exit << "" << "" << "0.0001";
-        QTest::newRow("grid 99.9") << 2 << "99.9" << How::Key << "This value must be >= 100 and <= 20000"
-                                   << "99.9" << "2000";
-        QTest::newRow("grid 20000.5") << 2 << "20000.5" << How::Mouse
-                                      << "This value must be >= 100 and <= 20000" << "20000.5" << "2000";
-        QTest::newRow("grid 100") << 2 << "100" << How::Key << "" << "" << "100";
-        QTest::newRow("grid 2500.7") << 2 << "2500.7" << How::Key << "" << "" << "2500.7";
-        QTest::newRow("iterations 0.5") << 3 << "0.5" << How::Key << "" << "" << "0.5";
-        QTest::newRow("iterations text: silent") << 3 << "many" << How::Key << "" << "" << "500";
+        QTest::newRow("Te 0 mouse") << 0 << "0" << How::Mouse << positive << "10000"
+                                    << "10000";
+        QTest::newRow("Te -1 key") << 0 << "-1" << How::Key << positive << "10000"
+                                   << "10000";
+        QTest::newRow("Te 0 exit: silent") << 0 << "0" << How::Exit << ""
+                                           << ""
+                                           << "10000";
+        QTest::newRow("accuracy 0.0011")
+            << 1 << "0.0011" << How::Key << "This value must be <= 0.001"
+            << "0.0011"
+            << "0.001";
+        QTest::newRow("accuracy 0.001") << 1 << "0.001" << How::Key << ""
+                                        << ""
+                                        << "0.001";
+        QTest::newRow("accuracy 0.0001") << 1 << "0.0001" << How::Exit << ""
+                                         << ""
+                                         << "0.0001";
+        QTest::newRow("grid 99.9")
+            << 2 << "99.9" << How::Key << "This value must be >= 100 and <= 20000"
+            << "99.9"
+            << "2000";
+        QTest::newRow("grid 20000.5")
+            << 2 << "20000.5" << How::Mouse << "This value must be >= 100 and <= 20000"
+            << "20000.5"
+            << "2000";
+        QTest::newRow("grid 100") << 2 << "100" << How::Key << ""
+                                  << ""
+                                  << "100";
+        QTest::newRow("grid 2500.7") << 2 << "2500.7" << How::Key << ""
+                                     << ""
+                                     << "2500.7";
+        QTest::newRow("iterations 0.5") << 3 << "0.5" << How::Key << ""
+                                        << ""
+                                        << "0.5";
+        QTest::newRow("iterations text: silent") << 3 << "many" << How::Key << ""
+                                                 << ""
+                                                 << "500";
     }
-    void programGrid()
-    {
+    void programGrid() {
         runCommitRow([](TForm4& w) { return w.StringGrid6; });
     }
 
-    void typingMessages()
-    {
+    void typingMessages() {
         GuiFixture f;
         f.loadBank();
         TForm4& w = f.form();
@@ -135,8 +164,7 @@ private slots:
         QCOMPARE(f.model().EN[0], 10.0);
     }
 
-    void fieldBoxStoresWhileTyping()
-    {
+    void fieldBoxStoresWhileTyping() {
         GuiFixture f;
         f.loadBank();
         TForm4& w = f.form();
@@ -173,8 +201,7 @@ private slots:
         QVERIFY(!w.StringGrid4->isVisible());
     }
 
-    void variantGridCommitsAndFieldTypesKeepTheirColumns()
-    {
+    void variantGridCommitsAndFieldTypesKeepTheirColumns() {
         GuiFixture f;
         f.loadBank();
         TForm4& w = f.form();
@@ -224,8 +251,7 @@ private slots:
         QCOMPARE(grid->cellText(1, 2), QString("10"));
     }
 
-    void regionalDecimalSeparatorIsUsedOnScreen()
-    {
+    void regionalDecimalSeparatorIsUsedOnScreen() {
         GuiFixture f;
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         f.loadBank();
@@ -241,8 +267,7 @@ private slots:
         QLocale::setDefault(QLocale::c());
     }
 
-    void maxwellianBoxShowsTheSummaryLabelAndOutputModeIsKept()
-    {
+    void maxwellianBoxShowsTheSummaryLabelAndOutputModeIsKept() {
         GuiFixture f;
         f.loadBank();
         TForm4& w = f.form();

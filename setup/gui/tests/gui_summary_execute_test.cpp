@@ -1,9 +1,5 @@
 // The summary page, the output-name dialog and combo box, and "Execute" with a
 // stand-in solver.
-#include "setup/gui/check_list.h"
-#include "setup/gui/tests/gui_fixture.h"
-#include "setup/gui/tests/test_bank.h"
-
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -17,29 +13,29 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "setup/gui/check_list.h"
+#include "setup/gui/tests/gui_fixture.h"
+#include "setup/gui/tests/test_bank.h"
+
 namespace {
 
-QStringList rowsOf(const Grid* grid)
-{
+QStringList rowsOf(const Grid* grid) {
     QStringList rows;
     for (int r = 0; r < grid->rowCount(); ++r) {
         QStringList cells;
-        for (int c = 0; c < grid->columnCount(); ++c)
-            cells << grid->cellText(r, c);
+        for (int c = 0; c < grid->columnCount(); ++c) cells << grid->cellText(r, c);
         rows << cells.join(",");
     }
     return rows;
 }
 
-QString readFile(const QString& path)
-{
+QString readFile(const QString& path) {
     QFile file(path);
     file.open(QIODevice::ReadOnly);
     return QString::fromUtf8(file.readAll());
 }
 
-void showSummary(TForm4& w)
-{
+void showSummary(TForm4& w) {
     w.PageControl1->setCurrentWidget(w.TabSheet2);
     w.PageControl1->setCurrentWidget(w.TabSheet3);
 }
@@ -50,16 +46,14 @@ class SummaryExecuteTest : public QObject {
     Q_OBJECT
 
     // Bank loaded, Argon checked: ready to execute with the default variant.
-    static void prepare(GuiFixture& f)
-    {
+    static void prepare(GuiFixture& f) {
         f.loadBank();
         f.checkGas(0);
         f.prompts().clear();
     }
 
 private slots:
-    void summaryPageShowsTheCommittedModel()
-    {
+    void summaryPageShowsTheCommittedModel() {
         GuiFixture f;
         prepare(f);
         TForm4& w = f.form();
@@ -68,21 +62,19 @@ private slots:
         w.PageControl1->setCurrentWidget(w.TabSheet2);
         const QList<QStringList> variants = {{"10", "10"}, {"0", "5"}, {"20", "0"}, {"30", "15"}};
         for (int k = 0; k < variants.size(); ++k)
-            for (int c = 1; c <= 2; ++c)
-                w.StringGrid5->setCellText(k + 1, c, variants[k][c - 1]);
-        pressMouse(w.StringGrid5, 1, 1);  // commits every variant cell
+            for (int c = 1; c <= 2; ++c) w.StringGrid5->setCellText(k + 1, c, variants[k][c - 1]);
+        pressMouse(w.StringGrid5, 1, 1);             // commits every variant cell
         typeIntoCell(w.StringGrid6, 0, 1, "12345");  // left uncommitted
         pressKey(w.StringGrid6, Qt::Key_PageDown);
 
         w.PageControl1->setCurrentWidget(w.TabSheet3);
         QCOMPARE(rowsOf(w.StringGrid7), QStringList{"AR      ,1"});
-        QCOMPARE(rowsOf(w.StringGrid8),
-                 (QStringList{"Temperature, K,273", "Pressure, Torr,760", "Electron Conc., cm-3,1.00E+08"}));
+        QCOMPARE(rowsOf(w.StringGrid8), (QStringList{"Temperature, K,273", "Pressure, Torr,760",
+                                                     "Electron Conc., cm-3,1.00E+08"}));
         QCOMPARE(rowsOf(w.StringGrid9),
                  (QStringList{",E/N,  Td,Energy range, eV", "1,10,10", "2,30,15"}));
-        QCOMPARE(rowsOf(w.StringGrid10),
-                 (QStringList{"Start Te,  K,10000", "Accuracy,0.001", "Grid Size,2000",
-                              "Max Iter. Number,500"}));
+        QCOMPARE(rowsOf(w.StringGrid10), (QStringList{"Start Te,  K,10000", "Accuracy,0.001",
+                                                      "Grid Size,2000", "Max Iter. Number,500"}));
         QCOMPARE(w.Label3->text(), QString("Direct"));
         QCOMPARE(w.Label4->text(), QString());
         QCOMPARE(w.Label5->text(), QString("Brief"));
@@ -105,8 +97,7 @@ private slots:
         QCOMPARE(w.Label4->text(), QString(" H = 0  kGs"));
     }
 
-    void typingIntoTheSummaryProgramGridIsCheckedButNeverUsed()
-    {
+    void typingIntoTheSummaryProgramGridIsCheckedButNeverUsed() {
         GuiFixture f;
         prepare(f);
         TForm4& w = f.form();
@@ -120,8 +111,7 @@ private slots:
         QCOMPARE(w.StringGrid10->cellText(0, 1), QString("10000"));
     }
 
-    void outputNameDialogAndComboBox()
-    {
+    void outputNameDialogAndComboBox() {
         GuiFixture f;
         prepare(f);
         TForm4& w = f.form();
@@ -170,8 +160,7 @@ private slots:
         QCOMPARE(w.ComboBox1->itemText(2), QString("TMP2"));
     }
 
-    void executeRefusesWithoutMixtureOrVariant()
-    {
+    void executeRefusesWithoutMixtureOrVariant() {
         GuiFixture f;
         f.loadBank();
         TForm4& w = f.form();
@@ -195,8 +184,7 @@ private slots:
         QCOMPARE(f.prompts().busy, 0);
     }
 
-    void existingOutputsAreOverwrittenOnlyOnYes()
-    {
+    void existingOutputsAreOverwrittenOnlyOnYes() {
         GuiFixture f;
         prepare(f);
         TForm4& w = f.form();
@@ -224,8 +212,7 @@ private slots:
         QVERIFY(QFile::exists(progDir + "/solver.log"));
     }
 
-    void standInSolverRunsWithoutArgumentsInTheStartUpDirectory()
-    {
+    void standInSolverRunsWithoutArgumentsInTheStartUpDirectory() {
         GuiFixture f;
         prepare(f);
         TForm4& w = f.form();
@@ -258,33 +245,36 @@ private slots:
     }
 
     // How the run ends decides what is told, always after the cursor is back.
-    void theEndOfARunIsReportedAfterTheCursorComesBack_data()
-    {
+    void theEndOfARunIsReportedAfterTheCursorComesBack_data() {
         QTest::addColumn<QString>("ending");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("message");  // @P@ stands for the start-up directory
-        const QString notFinished = ": the calculation did not finish. @P@/Tmp.gdt and @P@/Tmp.lst "
-                                    "may be missing, cut short or left from an earlier run.\n\n";
+        const QString notFinished =
+            ": the calculation did not finish. @P@/Tmp.gdt and @P@/Tmp.lst "
+            "may be missing, cut short or left from an earlier run.\n\n";
         QString lines;
-        for (int i = 6; i <= 25; ++i)
-            lines += QString("\nline %1").arg(i);
+        for (int i = 6; i <= 25; ++i) lines += QString("\nline %1").arg(i);
         QTest::newRow("normal end") << "echo 'a note' >&2; exit 0" << 0 << QString();
         QTest::newRow("failure, last 20 lines")
-            << "i=1; while [ $i -le 25 ]; do echo \"line $i\" >&2; i=$((i+1)); done; echo >&2; exit 2"
-            << 2 << "The solver ended with exit status 2" + notFinished + "The solver's last messages:" + lines;
+            << "i=1; while [ $i -le 25 ]; do echo \"line $i\" >&2; i=$((i+1)); done; echo >&2; "
+               "exit 2"
+            << 2
+            << "The solver ended with exit status 2" + notFinished +
+                   "The solver's last messages:" + lines;
         QTest::newRow("failure without a message")
-            << "exit 5" << 5 << "The solver ended with exit status 5" + notFinished + "The solver wrote no message.";
+            << "exit 5" << 5
+            << "The solver ended with exit status 5" + notFinished + "The solver wrote no message.";
         QTest::newRow("no case computed")
-            << "echo 'No case was computed; the reason is in the listing @P@/Tmp.lst' >&2; exit 3" << 3
-            << "The solver computed no case (exit status 3). The reason is in the listing @P@/Tmp.lst";
-        QTest::newRow("killed")
-            << "echo 'about to go' >&2; kill -KILL $$" << 128 + 9
-            << "The solver was ended by the signal SIGKILL (9)" + notFinished +
-                   "The solver's last messages:\nabout to go";
+            << "echo 'No case was computed; the reason is in the listing @P@/Tmp.lst' >&2; exit 3"
+            << 3
+            << "The solver computed no case (exit status 3). The reason is in the listing "
+               "@P@/Tmp.lst";
+        QTest::newRow("killed") << "echo 'about to go' >&2; kill -KILL $$" << 128 + 9
+                                << "The solver was ended by the signal SIGKILL (9)" + notFinished +
+                                       "The solver's last messages:\nabout to go";
     }
 
-    void theEndOfARunIsReportedAfterTheCursorComesBack()
-    {
+    void theEndOfARunIsReportedAfterTheCursorComesBack() {
         QFETCH(QString, ending);
         QFETCH(int, status);
         QFETCH(QString, message);
@@ -314,8 +304,7 @@ private slots:
         QCOMPARE(f.prompts().entries[0].snapshot, QString("restored 1"));
     }
 
-    void outputPathLongerThanTheSolverReadsIsRefused()
-    {
+    void outputPathLongerThanTheSolverReadsIsRefused() {
         GuiFixture f;
         prepare(f);
         TForm4& w = f.form();
@@ -333,8 +322,7 @@ private slots:
         QVERIFY(!QFile::exists(progDir + "/solver.log"));
     }
 
-    void executeRefusesWhatTheSolverTablesCannotHold()
-    {
+    void executeRefusesWhatTheSolverTablesCannotHold() {
         GuiFixture f;
         addManySpeciesGas(f.dir(), 207, 250);
         f.loadBank();
@@ -348,8 +336,7 @@ private slots:
             w.BitBtn1->click();
             QTest::qWait(100);
             for (const char* name : {"Param.tmp", "React.tmp", "Cross.tmp", "solver.log"})
-                if (QFile::exists(progDir + "/" + name))
-                    return QString("written: ") + name;
+                if (QFile::exists(progDir + "/" + name)) return QString("written: ") + name;
             return f.prompts().entries.size() == 1 && f.prompts().entries[0].kind == "error"
                        ? f.prompts().entries[0].text
                        : f.prompts().texts().join(" | ");
@@ -366,8 +353,7 @@ private slots:
         QVERIFY(!w.solverRunning());
     }
 
-    void missingSolverIsReportedAndTheCursorComesBack()
-    {
+    void missingSolverIsReportedAndTheCursorComesBack() {
         GuiFixture f;
         prepare(f);
         TForm4& w = f.form();

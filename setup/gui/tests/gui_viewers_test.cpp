@@ -1,8 +1,4 @@
 // The viewer entries, closing the window, and errors caught at the event loop.
-#include "setup/gui/tests/gui_fixture.h"
-#include "setup/gui/qt_user_prompts.h"
-#include "setup/gui/vorn_application.h"
-
 #include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
@@ -10,12 +6,15 @@
 #include <QTimer>
 #include <stdexcept>
 
+#include "setup/gui/qt_user_prompts.h"
+#include "setup/gui/tests/gui_fixture.h"
+#include "setup/gui/vorn_application.h"
+
 class ViewersTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void viewerEntriesWorkBeforeAnyDataBank()
-    {
+    void viewerEntriesWorkBeforeAnyDataBank() {
         GuiFixture f;
         f.form().View1->trigger();
         f.form().View1->trigger();
@@ -26,8 +25,7 @@ private slots:
         QCOMPARE(GuiFixture::viewerCalls().last(), QString("Crs_Init"));
     }
 
-    void exitReleasesTheViewerThenTheCrossSectionViewer()
-    {
+    void exitReleasesTheViewerThenTheCrossSectionViewer() {
         GuiFixture f;
         f.form().View1->trigger();
         GuiFixture::viewerCalls().clear();
@@ -36,21 +34,18 @@ private slots:
         QCOMPARE(GuiFixture::viewerCalls(), (QStringList{"Ch_Destroy", "Crs_Destroy"}));
     }
 
-    void closeBoxReleasesBothEvenWhenNeverOpened()
-    {
+    void closeBoxReleasesBothEvenWhenNeverOpened() {
         GuiFixture f;
         QVERIFY(f.form().close());
         QCOMPARE(GuiFixture::viewerCalls(), (QStringList{"Ch_Destroy", "Crs_Destroy"}));
     }
 
-    void linkedLibrariesOpenAndReleaseTheirWindows()
-    {
+    void linkedLibrariesOpenAndReleaseTheirWindows() {
         TForm4 form(std::make_unique<FakePrompts>());
         form.show();
         const auto visibleWindows = [] {
             int n = 0;
-            for (QWidget* w : QApplication::topLevelWidgets())
-                n += w->isVisible() ? 1 : 0;
+            for (QWidget* w : QApplication::topLevelWidgets()) n += w->isVisible() ? 1 : 0;
             return n;
         };
         const int before = visibleWindows();
@@ -62,16 +57,14 @@ private slots:
         QCOMPARE(visibleWindows(), before - 1);
     }
 
-    void anExceptionInAHandlerIsShownAndTheProgramGoesOn()
-    {
+    void anExceptionInAHandlerIsShownAndTheProgramGoesOn() {
         auto* app = static_cast<VornApplication*>(qApp);
         QStringList shown;
         app->setErrorReporter([&](const QString& text) { shown << text; });
         QPushButton button;
         int clicks = 0;
         connect(&button, &QPushButton::clicked, [&] {
-            if (++clicks == 1)
-                throw std::runtime_error("disk on fire");
+            if (++clicks == 1) throw std::runtime_error("disk on fire");
         });
         button.show();
         QTest::mouseClick(&button, Qt::LeftButton);
@@ -80,8 +73,7 @@ private slots:
         QCOMPARE(shown, QStringList{"disk on fire"});
     }
 
-    void realMessageBoxesHaveTheirButtons()
-    {
+    void realMessageBoxesHaveTheirButtons() {
         QtUserPrompts prompts(nullptr);
         struct Seen {
             QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -121,8 +113,7 @@ private slots:
         QCOMPARE(seen.icon, QMessageBox::Information);
     }
 
-    void aFailedStoreLoadLeavesTheModelAsItWas()
-    {
+    void aFailedStoreLoadLeavesTheModelAsItWas() {
         auto* app = static_cast<VornApplication*>(qApp);
         QStringList shown;
         app->setErrorReporter([&](const QString& text) { shown << text; });
@@ -139,8 +130,7 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     VornApplication app(argc, argv);
     ViewersTest test;
     return QTest::qExec(&test, argc, argv);

@@ -13,11 +13,6 @@
 //              by SIGKILL: run_no_case_standin.png, run_signal_standin.png
 // Run it in a real X window (xvfb-run, QT_QPA_PLATFORM=xcb) to see the whole
 // screen; on other platforms the pictures show the box alone.
-#include "setup/gui/check_list.h"
-#include "setup/gui/qt_user_prompts.h"
-#include "setup/gui/tests/test_bank.h"
-#include "setup/gui/tform4.h"
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -35,6 +30,11 @@
 #include <cstdio>
 #include <functional>
 
+#include "setup/gui/check_list.h"
+#include "setup/gui/qt_user_prompts.h"
+#include "setup/gui/tests/test_bank.h"
+#include "setup/gui/tform4.h"
+
 namespace {
 
 int noViewer() { return 0; }
@@ -45,24 +45,20 @@ class ScriptedPrompts : public QtUserPrompts {
 public:
     ScriptedPrompts() : QtUserPrompts(nullptr) {}
     QStringList chosen;
-    std::optional<QString> saveFile(const FileRequest&) override
-    {
-        if (chosen.isEmpty())
-            return std::nullopt;
+    std::optional<QString> saveFile(const FileRequest&) override {
+        if (chosen.isEmpty()) return std::nullopt;
         return chosen.takeFirst();
     }
 };
 
-bool savePicture(const QPixmap& picture, const QString& path)
-{
+bool savePicture(const QPixmap& picture, const QString& path) {
     const bool ok = !picture.isNull() && picture.save(path, "PNG");
     std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
     return ok;
 }
 
 // The whole screen on a real display, else the widget alone.
-QPixmap picture(QWidget* widget)
-{
+QPixmap picture(QWidget* widget) {
     if (QGuiApplication::platformName() == "xcb")
         return QGuiApplication::primaryScreen()->grabWindow(0);
     return widget->grab();
@@ -72,8 +68,7 @@ QPixmap picture(QWidget* widget)
 // keeps its text and closes it with OK.
 class BoxWatcher {
 public:
-    BoxWatcher(QString path) : m_path(std::move(path))
-    {
+    BoxWatcher(QString path) : m_path(std::move(path)) {
         QObject::connect(&m_timer, &QTimer::timeout, [this] { look(); });
         m_timer.start(50);
     }
@@ -81,11 +76,9 @@ public:
     bool saved = false;
 
 private:
-    void look()
-    {
+    void look() {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
+        if (!box || !box->isVisible()) return;
         if (++m_seen < 6)  // let it be drawn
             return;
         m_timer.stop();
@@ -100,17 +93,14 @@ private:
 
 // A gas "nomt" made of the Lucas-Saelee gas's files less its momentum-transfer
 // block (the first block of lucas.crs, up to its blank card).
-void addGasWithoutMomentumTransfer(const QString& dir)
-{
+void addGasWithoutMomentumTransfer(const QString& dir) {
     const QString bank = dir + "/Gasfiles/";
     QFile::copy(bank + "lucas.rc", bank + "nomt.rc");
     QFile crs(bank + "lucas.crs");
     crs.open(QIODevice::ReadOnly);
     QList<QByteArray> lines = crs.readAll().split('\n');
-    while (!lines.isEmpty() && !lines.first().trimmed().isEmpty())
-        lines.removeFirst();
-    if (!lines.isEmpty())
-        lines.removeFirst();
+    while (!lines.isEmpty() && !lines.first().trimmed().isEmpty()) lines.removeFirst();
+    if (!lines.isEmpty()) lines.removeFirst();
     QFile out(bank + "nomt.crs");
     out.open(QIODevice::WriteOnly);
     out.write(lines.join('\n'));
@@ -119,8 +109,7 @@ void addGasWithoutMomentumTransfer(const QString& dir)
     list.write("nomt No momentum transfer\r\n");
 }
 
-void writeScript(const QString& path, const QByteArray& body)
-{
+void writeScript(const QString& path, const QByteArray& body) {
     QFile file(path);
     file.open(QIODevice::WriteOnly);
     file.write("#!/bin/sh\n" + body + "\n");
@@ -128,8 +117,7 @@ void writeScript(const QString& path, const QByteArray& body)
     file.setPermissions(file.permissions() | QFile::ExeOwner);
 }
 
-void typeInto(Grid* grid, int row, int column, const QString& text)
-{
+void typeInto(Grid* grid, int row, int column, const QString& text) {
     grid->setFocus();
     grid->setCurrentCell(row, column);
     grid->editItem(grid->item(row, column));
@@ -143,7 +131,7 @@ void typeInto(Grid* grid, int row, int column, const QString& text)
 struct Run {
     QString name;
     std::function<void(const QString& progDir)> setUpDir;  // solver and bank extras
-    QString gas;                                          // base name of the gas to check
+    QString gas;                                           // base name of the gas to check
     std::function<void(TForm4&, ScriptedPrompts&, const QString& progDir)> beforeExecute;
 };
 
@@ -154,8 +142,7 @@ struct Ended {
     QString progDir;
 };
 
-Ended execute(const Run& run, const QString& out, const QString& bank, QTemporaryDir& progDir)
-{
+Ended execute(const Run& run, const QString& out, const QString& bank, QTemporaryDir& progDir) {
     const QString dir = progDir.path();
     copyDataBank(bank, dir);
     run.setUpDir(dir);
@@ -172,48 +159,42 @@ Ended execute(const Run& run, const QString& out, const QString& bank, QTemporar
         if (QString::fromStdString(window.model().GasFileNames[g]) == run.gas)
             window.CheckListBox1->item(g)->setCheckState(Qt::Checked);
     window.PageControl1->setCurrentWidget(window.TabSheet2);
-    if (run.beforeExecute)
-        run.beforeExecute(window, prompts, dir);
+    if (run.beforeExecute) run.beforeExecute(window, prompts, dir);
     window.PageControl1->setCurrentWidget(window.TabSheet3);
     QTest::qWait(200);
 
     Ended ended;
     ended.progDir = dir;
     if (!watcher.text.isEmpty())
-        std::printf("%s: a box before Execute: %s\n", qPrintable(run.name), qPrintable(watcher.text));
+        std::printf("%s: a box before Execute: %s\n", qPrintable(run.name),
+                    qPrintable(watcher.text));
     QSignalSpy finished(&window, &TForm4::solverFinished);
     window.BitBtn1->click();
-    if (finished.wait(300000))
-        ended.status = finished.at(0).at(0).toInt();
+    if (finished.wait(300000)) ended.status = finished.at(0).at(0).toInt();
     ended.boxText = watcher.text;
     ended.boxSaved = watcher.saved;
     std::printf("%s: status %d, %s\n", qPrintable(run.name), ended.status,
                 ended.boxText.isEmpty() ? "no box" : qPrintable("box: " + ended.boxText));
-    if (run.name == "variants")
-        savePicture(picture(&window), out + "/run_variants_summary.png");
+    if (run.name == "variants") savePicture(picture(&window), out + "/run_variants_summary.png");
     return ended;
 }
 
 // The field values of a graph-data file (line 7 their count, after the process names).
-QList<QByteArray> fieldValues(const QString& path)
-{
+QList<QByteArray> fieldValues(const QString& path) {
     QFile graph(path);
     graph.open(QIODevice::ReadOnly);
     const QList<QByteArray> lines = graph.readAll().split('\n');
-    if (lines.size() < 9)
-        return {};
+    if (lines.size() < 9) return {};
     const int count = lines[6].trimmed().toInt();
     const int first = 8 + lines[7].trimmed().toInt() + 4;
     QList<QByteArray> values;
-    for (int i = first; i < first + count && i < lines.size(); ++i)
-        values << lines[i].trimmed();
+    for (int i = first; i < first + count && i < lines.size(); ++i) values << lines[i].trimmed();
     return values;
 }
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setApplicationName("Vorn");
     if (argc < 4) {
@@ -229,12 +210,13 @@ int main(int argc, char** argv)
 
     {
         QTemporaryDir dir;
-        const Run run{"variants", realSolver, "lucas", [](TForm4& w, ScriptedPrompts&, const QString&) {
-                          const QStringList cells = {"100", "40", "0", "60", "200", "0", "300", "80"};
-                          for (int k = 0; k < 4; ++k)
-                              for (int c = 1; c <= 2; ++c)
-                                  typeInto(w.StringGrid5, k + 1, c, cells[2 * k + c - 1]);
-                      }};
+        const Run run{
+            "variants", realSolver, "lucas", [](TForm4& w, ScriptedPrompts&, const QString&) {
+                const QStringList cells = {"100", "40", "0", "60", "200", "0", "300", "80"};
+                for (int k = 0; k < 4; ++k)
+                    for (int c = 1; c <= 2; ++c)
+                        typeInto(w.StringGrid5, k + 1, c, cells[2 * k + c - 1]);
+            }};
         const Ended ended = execute(run, out, bank, dir);
         const QList<QByteArray> values = fieldValues(ended.progDir + "/Tmp.gdt");
         std::printf("variants: field values run: %s\n", values.join(", ").constData());
@@ -256,7 +238,8 @@ int main(int argc, char** argv)
     }
     {
         QTemporaryDir dir;
-        const Run run{"no_case", [&](const QString& d) {
+        const Run run{"no_case",
+                      [&](const QString& d) {
                           realSolver(d);
                           addGasWithoutMomentumTransfer(d);
                       },
@@ -269,7 +252,8 @@ int main(int argc, char** argv)
     }
     {
         QTemporaryDir dir;
-        const Run run{"no_case_standin", [](const QString& d) {
+        const Run run{"no_case_standin",
+                      [](const QString& d) {
                           writeScript(d + "/Kinrun.prg",
                                       "echo \"No case was computed; the reason is in the listing "
                                       "$(pwd)/Tmp.lst\" >&2\nexit 3");
@@ -280,8 +264,10 @@ int main(int argc, char** argv)
     }
     {
         QTemporaryDir dir;
-        const Run run{"signal_standin", [](const QString& d) {
-                          writeScript(d + "/Kinrun.prg", "echo 'Solving case 1' >&2\nkill -KILL $$");
+        const Run run{"signal_standin",
+                      [](const QString& d) {
+                          writeScript(d + "/Kinrun.prg",
+                                      "echo 'Solving case 1' >&2\nkill -KILL $$");
                       },
                       "lucas", nullptr};
         const Ended ended = execute(run, out, bank, dir);

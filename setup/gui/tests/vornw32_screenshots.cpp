@@ -1,14 +1,9 @@
 // Writes pictures of the main window for a person to look at:
 //   vornw32_screenshots OUTDIR [GASFILES]
 // welcome.png (before "Program"), page1.png (first gas checked), page2.png (the
-// Maxwellian box ticked), page2_high_frequency.png and page3.png. GASFILES is a data-bank folder to copy
-// (default: the test bank).
-// Runs on any Qt platform: offscreen, or a real X server under xvfb-run.
-#include "setup/gui/check_list.h"
-#include "setup/gui/tests/fake_prompts.h"
-#include "setup/gui/tform4.h"
-#include "setup/gui/tests/test_bank.h"
-
+// Maxwellian box ticked), page2_high_frequency.png and page3.png. GASFILES is a data-bank folder to
+// copy (default: the test bank). Runs on any Qt platform: offscreen, or a real X server under
+// xvfb-run.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
@@ -20,13 +15,17 @@
 #include <QTest>
 #include <cstdio>
 
+#include "setup/gui/check_list.h"
+#include "setup/gui/tests/fake_prompts.h"
+#include "setup/gui/tests/test_bank.h"
+#include "setup/gui/tform4.h"
+
 namespace {
 
 int noViewer() { return 0; }
 void noRelease() {}
 
-bool save(QWidget& window, const QString& path)
-{
+bool save(QWidget& window, const QString& path) {
     QApplication::processEvents();
     QTest::qWait(50);
     const bool ok = window.grab().save(path, "PNG");
@@ -36,8 +35,7 @@ bool save(QWidget& window, const QString& path)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setApplicationName("Vorn");
     if (argc < 2) {

@@ -1,8 +1,7 @@
-#include "viewer/gui/lib/vornch1.h"
-
 #include <QApplication>
 #include <QMessageBox>
 
+#include "viewer/gui/lib/vornch1.h"
 #include "viewer/gui/viewer_library.h"
 
 // Exceptions never cross the C boundary into the host program: a failure while the windows
@@ -15,7 +14,9 @@ int Ch_Init(void) {
         QMessageBox::critical(nullptr, QString(), QString::fromLocal8Bit(e.what()));
     } catch (...) {
     }
-    return vorn::viewer::viewerWindow() != nullptr && vorn::viewer::axisBoundsDialog() != nullptr ? 1 : 0;
+    return vorn::viewer::viewerWindow() != nullptr && vorn::viewer::axisBoundsDialog() != nullptr
+               ? 1
+               : 0;
 }
 
 void Ch_Destroy(void) {

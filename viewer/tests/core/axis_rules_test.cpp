@@ -36,7 +36,9 @@ TEST(AxisRules, PowerChartBounds) {
         std::vector<double> y;
         double max, min;
     };
-    const Row rows[] = {{{5, 100}, 100, -1}, {{0, 134.5}, 140, -1}, {{-0.5, 20}, 100, -10},
+    const Row rows[] = {{{5, 100}, 100, -1},
+                        {{0, 134.5}, 140, -1},
+                        {{-0.5, 20}, 100, -10},
                         {{-12.5, 50}, 100, -20}};
     for (const Row& row : rows) {
         const Series s = curve({1, 2}, row.y);

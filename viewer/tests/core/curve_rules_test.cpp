@@ -68,7 +68,8 @@ TEST(CurveRules, FurtherStylesDifferFromEachOtherAndFromTheOwnColours) {
     }
     EXPECT_EQ(furtherStyle(0), furtherStyle(kFurtherStyles)) << "then they repeat";
     // Unrecoloured defaults follow the same order.
-    for (int i = 0; i < 15; ++i) EXPECT_EQ((CurveStyle{paletteColour(i), LineStyle::Solid}), defaultStyle(i));
+    for (int i = 0; i < 15; ++i)
+        EXPECT_EQ((CurveStyle{paletteColour(i), LineStyle::Solid}), defaultStyle(i));
     EXPECT_EQ(furtherStyle(3), defaultStyle(18));
 }
 
@@ -76,15 +77,12 @@ TEST(CurveRules, EveryShownCurveDiffersFromTheOthers) {
     // The heading and 21 field values; the heading, 206 processes and two extra curves.
     const struct {
         int series;
-        std::vector<int> off;  // curves switched off
+        std::vector<int> off;    // curves switched off
         int shownFrom, shownTo;  // only these curves on (inclusive); 0, 0: all
     } rows[] = {
-        {22, {}, 0, 0},
-        {22, {2, 7, 13}, 0, 0},
-        {22, {}, 10, 21},
-        {209, {}, 1, 80},
-        {209, {}, 30, 109},
-        {209, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, 0, 94},
+        {22, {}, 0, 0},     {22, {2, 7, 13}, 0, 0},
+        {22, {}, 10, 21},   {209, {}, 1, 80},
+        {209, {}, 30, 109}, {209, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, 0, 94},
     };
     for (const auto& row : rows) {
         ChartModel chart = chartWith(row.series);
@@ -99,7 +97,8 @@ TEST(CurveRules, EveryShownCurveDiffersFromTheOthers) {
         }
         recolourSeries(chart);
         int shown = 0;
-        EXPECT_TRUE(shownCurvesDiffer(chart, &shown)) << row.series << " series, " << row.shownFrom << ".." << row.shownTo;
+        EXPECT_TRUE(shownCurvesDiffer(chart, &shown))
+            << row.series << " series, " << row.shownFrom << ".." << row.shownTo;
         EXPECT_GE(shown, row.series == 22 ? 12 : 80);
     }
 }
@@ -195,11 +194,13 @@ TEST(CurveRules, TransportAxisTitles) {
         {kDriftChart, 2, false, true, "Mu _|_ E _|_ H, cm^2/(s V)"},
     };
     for (const Row& row : rows) {
-        const auto title = transportAxisTitle(row.chart, *fieldModeFromNumber(row.mode), row.first, row.second);
+        const auto title =
+            transportAxisTitle(row.chart, *fieldModeFromNumber(row.mode), row.first, row.second);
         ASSERT_TRUE(title) << row.title;
         EXPECT_EQ(row.title, *title);
     }
-    EXPECT_FALSE(transportAxisTitle(kDriftChart, FieldMode::HighFrequency, false, false)) << "both off: title stays";
+    EXPECT_FALSE(transportAxisTitle(kDriftChart, FieldMode::HighFrequency, false, false))
+        << "both off: title stays";
     EXPECT_FALSE(transportAxisTitle(kRateChart, FieldMode::ReducedField, true, true));
     EXPECT_TRUE(transportHasSecondCurve(kMeanEnergyChart, FieldMode::ReducedField));
     EXPECT_FALSE(transportHasSecondCurve(kMeanEnergyChart, FieldMode::HighFrequency));

@@ -35,10 +35,10 @@ inline std::string fortranF(double v, int width, int decimals) {
 
 struct GdtLayout {
     int mode = 0;
-    int points = 3;           // NP
-    int processes = 2;        // P
+    int points = 3;                                // NP
+    int processes = 2;                             // P
     std::vector<double> fieldValues = {100, 200};  // NF header values (Td or V/cm)
-    int blocks = -1;          // distribution blocks written; -1: one per field value
+    int blocks = -1;                      // distribution blocks written; -1: one per field value
     std::vector<double> caseFieldValues;  // default: the field values of the blocks
     std::string fieldLine = "Uniform Electric Field";
     std::string gasLine = " Pure N2      ";
@@ -74,7 +74,8 @@ inline std::string buildGdt(const GdtLayout& g) {
         name.resize(32, ' ');
         line(name);
     }
-    for (const char* extra : {"MOM. TRANSF. TOTAL", "ELAS.+ROT.(FOR MOL.)", "d(ln(Ne/N))/dt", "<u>d(ln(Ne)/dt"})
+    for (const char* extra :
+         {"MOM. TRANSF. TOTAL", "ELAS.+ROT.(FOR MOL.)", "d(ln(Ne/N))/dt", "<u>d(ln(Ne)/dt"})
         line(extra);
     for (double v : g.fieldValues) line(fortranE(v, 12, 5));
     for (int j = 0; j < nc; ++j) {
@@ -83,7 +84,8 @@ inline std::string buildGdt(const GdtLayout& g) {
     }
     line("           " + std::to_string(nc));
     for (int r = 0; r < nc; ++r)
-        line(fortranE(r < int(g.caseFieldValues.size()) ? g.caseFieldValues[r] : g.fieldValues[r], 12, 5));
+        line(fortranE(r < int(g.caseFieldValues.size()) ? g.caseFieldValues[r] : g.fieldValues[r],
+                      12, 5));
     for (int s = 0; s < g.processes + 2; ++s)
         for (int r = 0; r < nc; ++r) line(fortranE(GdtLayout::rate(s, r), 12, 5));
     for (int s = 0; s < g.processes + 2; ++s)

@@ -102,7 +102,8 @@ std::string replaceLine(const std::string& text, int lineNumber, const std::stri
 
 TEST(GraphDataReader, BuilderWritesTheDocumentedLineCount) {
     GdtLayout layout;  // P 2, NF 2, NP 3, NC 2
-    EXPECT_EQ(8 + 2 + 4 + 2 + 2 * 3 * 2 + 1 + 2 * (2 * 2 + 11) + 3 + 2, countLines(buildGdt(layout)));
+    EXPECT_EQ(8 + 2 + 4 + 2 + 2 * 3 * 2 + 1 + 2 * (2 * 2 + 11) + 3 + 2,
+              countLines(buildGdt(layout)));
 }
 
 TEST(GraphDataReader, AcceptsBareLineFeedsAndOneCase) {
@@ -118,7 +119,8 @@ TEST(GraphDataReader, AcceptsBareLineFeedsAndOneCase) {
 
 TEST(GraphDataReader, RejectsAWrongFirstLineAsNotAGraphFile) {
     const std::string body = buildGdt(GdtLayout{});
-    for (const std::string first : {"zolbex grp file", "", "ZOLBEX GRP FILE ", " ZOLBEX GRP FILE"}) {
+    for (const std::string first :
+         {"zolbex grp file", "", "ZOLBEX GRP FILE ", " ZOLBEX GRP FILE"}) {
         const ReadResult r = readLines(replaceLine(body, 1, first));
         ASSERT_FALSE(r.data) << "first line \"" << first << "\"";
         EXPECT_EQ(ReadErrorKind::NotGraphFile, r.error.kind);
@@ -140,7 +142,8 @@ TEST(GraphDataReader, ReportsTheLineWhereACutFileEnds) {
         ASSERT_FALSE(r.data) << "cut after " << keep << " lines";
         EXPECT_EQ(ReadErrorKind::Malformed, r.error.kind);
         EXPECT_EQ(keep + 1, r.error.line) << describe(r.error);
-        EXPECT_NE(std::string::npos, describe(r.error).find("line " + std::to_string(keep + 1) + ": "));
+        EXPECT_NE(std::string::npos,
+                  describe(r.error).find("line " + std::to_string(keep + 1) + ": "));
     }
 }
 
@@ -188,9 +191,9 @@ TEST(GraphDataReader, AcceptsCountsUpToTheCaps) {
     EXPECT_EQ(limits::kMaxGraphPoints, d.pointCount);
     EXPECT_EQ(limits::kMaxGraphProcesses, d.processCount);
     EXPECT_EQ(limits::kMaxFieldValues, d.caseCount);
-    EXPECT_EQ(graph_file::fileLineCount(d.processCount, d.fieldValueCount, d.caseCount,
-                                        d.pointCount),
-              countLines(text));
+    EXPECT_EQ(
+        graph_file::fileLineCount(d.processCount, d.fieldValueCount, d.caseCount, d.pointCount),
+        countLines(text));
 }
 
 // Every committed file, the one the solver wrote included, has the lines and the points the
@@ -203,9 +206,9 @@ TEST(GraphDataReader, CommittedFilesHoldWhatTheLayoutPredicts) {
         const ReadResult r = readLines(text);
         ASSERT_TRUE(r.data) << file << ": " << describe(r.error);
         const GraphData& d = *r.data;
-        EXPECT_EQ(graph_file::fileLineCount(d.processCount, d.fieldValueCount, d.caseCount,
-                                            d.pointCount),
-                  countLines(text))
+        EXPECT_EQ(
+            graph_file::fileLineCount(d.processCount, d.fieldValueCount, d.caseCount, d.pointCount),
+            countLines(text))
             << file;
         EXPECT_EQ(graph_file::pointCount(d.intervals), d.pointCount) << file;
     }
@@ -300,14 +303,10 @@ TEST(GraphDataReader, ReadsValuesTheSolverWritesBeyondTheUsualFieldForms) {
         double value;  // NaN: expect NaN
     };
     const Row rows[] = {
-        {"         NaN", std::nan("")},
-        {"         Inf", inf},
-        {"        -Inf", -inf},
-        {" 0.10000+301", 1e300},          // E12.5, three-digit exponent, no letter
-        {"-0.25000-299", -0.25e-299},
-        {" 0.12345E+02", 12.345},
-        {"0.1000000+100", 1e99},          // E14.7
-        {" 0.10000-330", 0.0},            // below the smallest double
+        {"         NaN", std::nan("")}, {"         Inf", inf},    {"        -Inf", -inf},
+        {" 0.10000+301", 1e300},  // E12.5, three-digit exponent, no letter
+        {"-0.25000-299", -0.25e-299},   {" 0.12345E+02", 12.345}, {"0.1000000+100", 1e99},  // E14.7
+        {" 0.10000-330", 0.0},  // below the smallest double
     };
     // Line 21 is the second distribution value of case 1.
     for (const Row& row : rows) {
@@ -320,7 +319,8 @@ TEST(GraphDataReader, ReadsValuesTheSolverWritesBeyondTheUsualFieldForms) {
             EXPECT_DOUBLE_EQ(row.value, v) << row.field;
     }
     // " 0.10000+401" is beyond the largest double: refused rather than read as 0 or Inf.
-    for (const std::string bad : {"nan", "Infinity", " 0.10000+3O1", "0.1+", "1.0E+", " 0.10000+401"})
+    for (const std::string bad :
+         {"nan", "Infinity", " 0.10000+3O1", "0.1+", "1.0E+", " 0.10000+401"})
         EXPECT_FALSE(readLines(replaceLine(body, 21, bad)).data) << bad;
 }
 
@@ -348,14 +348,16 @@ TEST(GraphDataReader, ANonFiniteValueMarksItsCaseNotConverged) {
         const ReadResult r = readLines(replaceLine(body, row.line, row.text));
         ASSERT_TRUE(r.data) << row.line << ": " << describe(r.error);
         for (int k = 0; k < 3; ++k)
-            EXPECT_EQ(row.converged[k], r.data->caseConverged(k)) << "line " << row.line << " case " << k;
+            EXPECT_EQ(row.converged[k], r.data->caseConverged(k))
+                << "line " << row.line << " case " << k;
     }
 }
 
 TEST(GraphDataReader, ReadsTheDefaultCalculationThatDidNotConverge) {
     // One field value (10 Td, 10 eV) with no threshold in the grid: the solver writes NaN for
     // the whole distribution and zeros for the results.
-    const ReadResult r = readGraphFile(std::string(VIEWER_TEST_DATA) + "/ls_default_not_converged.gdt");
+    const ReadResult r =
+        readGraphFile(std::string(VIEWER_TEST_DATA) + "/ls_default_not_converged.gdt");
     ASSERT_TRUE(r.data) << describe(r.error);
     const GraphData& d = *r.data;
     EXPECT_EQ(1, d.caseCount);
@@ -374,7 +376,8 @@ TEST(GraphDataReader, QuotesAtMostEightyCharactersOfABadLine) {
     const ReadResult r = readLines(replaceLine(body, 2, garbage));
     ASSERT_FALSE(r.data);
     EXPECT_EQ(2, r.error.line);
-    const std::string quote = "\"\\x01\\xFF\\x00" + std::string(68, 'x') + "\"... (1000 characters)";
+    const std::string quote =
+        "\"\\x01\\xFF\\x00" + std::string(68, 'x') + "\"... (1000 characters)";
     EXPECT_EQ("expected the field mode (an integer), found " + quote, r.error.reason);
 
     const ReadResult shortLine = readLines(replaceLine(body, 21, "abc\tdef"));
@@ -453,7 +456,8 @@ TEST(GraphDataReader, KnowsTheFilesOfARunThatComputedNoCase) {
         {"the same with LF", "0\n0.001\n200\n-1000.\n", ReadErrorKind::NoCase},
         {"a zero and more", trailer + " 1\r\n", ReadErrorKind::NotGraphFile},
         {"a zero alone", "0\r\n", ReadErrorKind::NotGraphFile},
-        {"a one and three numbers", " 1\r\n 1.0\r\n 200\r\n -1000.\r\n", ReadErrorKind::NotGraphFile},
+        {"a one and three numbers", " 1\r\n 1.0\r\n 200\r\n -1000.\r\n",
+         ReadErrorKind::NotGraphFile},
         {"the header cut in its field values", firstLines(body, 15), ReadErrorKind::Malformed},
     };
     for (const auto& row : rows) {

@@ -21,7 +21,8 @@ TEST(TitleLayout, LinesBreakAfterBlanksSlashesAndEqualsSigns) {
         {"ABCDEFGHIJ/K", 4, {"ABCD", "EFGH", "IJ/K"}},  // no place to break: by characters
         {"", 5, {""}},
     };
-    for (const auto& row : rows) EXPECT_EQ(row.lines, wrapText(row.text, row.width, characters)) << row.text;
+    for (const auto& row : rows)
+        EXPECT_EQ(row.lines, wrapText(row.text, row.width, characters)) << row.text;
 }
 
 TEST(TitleLayout, TheConditionsGoOnALineOfTheirOwnFirst) {
@@ -30,14 +31,17 @@ TEST(TitleLayout, TheConditionsGoOnALineOfTheirOwnFirst) {
     const std::string gas = "N2  /O2  =78.08/21.92", conditions = " T = 273. K,  P = 760.00 Torr";
     chart.titleLine2 = gas + conditions;
     chart.titleGasLength = gas.size();
-    EXPECT_EQ((std::vector<std::string>{chart.titleLine1, chart.titleLine2}), titleLines(chart, 60, characters));
-    EXPECT_EQ((std::vector<std::string>{chart.titleLine1, gas, conditions}), titleLines(chart, 30, characters));
+    EXPECT_EQ((std::vector<std::string>{chart.titleLine1, chart.titleLine2}),
+              titleLines(chart, 60, characters));
+    EXPECT_EQ((std::vector<std::string>{chart.titleLine1, gas, conditions}),
+              titleLines(chart, 30, characters));
     EXPECT_EQ((std::vector<std::string>{"Uniform Electric", "Field", "N2  /O2  =78.08/", "21.92",
                                         " T = 273. K,  P", "= 760.00 Torr"}),
               titleLines(chart, 16, characters));
     chart.titleGasLength = 0;  // no gas component named
     chart.titleLine2 = conditions;
-    EXPECT_EQ((std::vector<std::string>{chart.titleLine1, conditions}), titleLines(chart, 30, characters));
+    EXPECT_EQ((std::vector<std::string>{chart.titleLine1, conditions}),
+              titleLines(chart, 30, characters));
 }
 
 }  // namespace

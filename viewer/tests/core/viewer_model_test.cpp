@@ -5,8 +5,8 @@
 #include <map>
 #include <sstream>
 
-#include "viewer/tests/core/gdt_builder.h"
 #include "viewer/core/curve_rules.h"
+#include "viewer/tests/core/gdt_builder.h"
 
 namespace vorn::viewer {
 namespace {
@@ -39,7 +39,10 @@ TEST(ViewerModel, TextsByFieldMode) {
         const char *heading, *series;
     };
     const Row rows[] = {
-        {0, {"Mean and Characteristic energies", "Diffusion coefficient", "Drift velocity"}, "E/N, Td", "E/N,  Td"},
+        {0,
+         {"Mean and Characteristic energies", "Diffusion coefficient", "Drift velocity"},
+         "E/N, Td",
+         "E/N,  Td"},
         {1, {"Mean energy", "Diffusion coefficient", "Mobilities"}, "Eo, V/cm", "Eo, V/cm"},
         {2, {"Mean energy", "Diffusion coefficients", "Mobilities"}, "E/N, Td", "E/N,  Td"},
     };
@@ -233,8 +236,9 @@ TEST(ViewerModel, ACaseThatDidNotConvergeIsMarkedAndNotScaledTo) {
 TEST(ViewerModel, EveryCurveTakesPartInTheScaling) {
     // Lines 38-39: the net production rate of the two cases; 46-47: the storage share.
     GdtLayout layout;
-    const std::string text = withLines(layout, {{38, " 0.20000E-05"}, {39, " 0.50000E-05"},
-                                                {46, "-0.45000E+02"}, {47, "-0.12000E+02"}});
+    const std::string text = withLines(
+        layout,
+        {{38, " 0.20000E-05"}, {39, " 0.50000E-05"}, {46, "-0.45000E+02"}, {47, "-0.12000E+02"}});
     std::istringstream in(text);
     const ReadResult r = readGraphData(in);
     ASSERT_TRUE(r.data) << describe(r.error);
@@ -260,7 +264,8 @@ TEST(ViewerModel, EveryReadStartsFromTheDesignAxes) {
     }
     EXPECT_DOUBLE_EQ(1e-10, charts[kDistChart].axes.left.min);
     EXPECT_DOUBLE_EQ(1e-16, charts[kRateChart].axes.left.min);
-    EXPECT_EQ(" Pure N2      ", charts[kRateChart].titleLine2.substr(0, charts[kRateChart].titleGasLength));
+    EXPECT_EQ(" Pure N2      ",
+              charts[kRateChart].titleLine2.substr(0, charts[kRateChart].titleGasLength));
 }
 
 }  // namespace

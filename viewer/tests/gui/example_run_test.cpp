@@ -19,7 +19,8 @@ private slots:
     void initTestCase() {
         QVERIFY(m_dir.isValid());
         for (const char* name : {"Param.tmp", "React.tmp", "Cross.tmp"})
-            QVERIFY(QFile::copy(QString(VORN_SOURCE_ROOT) + "/examples/basic/" + name, m_dir.filePath(name)));
+            QVERIFY(QFile::copy(QString(VORN_SOURCE_ROOT) + "/examples/basic/" + name,
+                                m_dir.filePath(name)));
         QProcess solver;
         solver.setWorkingDirectory(m_dir.path());
         solver.start(QString(VORN_RUN_DIR) + "/Kinrun.prg", {});
@@ -44,9 +45,11 @@ private slots:
         QCOMPARE(w.Charts[kPowerChart]->lineSeries().size(), d.processCount + 3);
         const int transport[3][3] = {{2, 1, 1}, {1, 1, 2}, {1, 2, 2}};
         for (int c = 0; c < 3; ++c)
-            QCOMPARE(w.Charts[kMeanEnergyChart + c]->lineSeries().size(), transport[fieldModeNumber(d.fieldMode)][c]);
+            QCOMPARE(w.Charts[kMeanEnergyChart + c]->lineSeries().size(),
+                     transport[fieldModeNumber(d.fieldMode)][c]);
 
-        for (QListWidget* list : {w.CheckListBox1, w.CheckListBox2, w.CheckListBox3}) v.tickAll(list);
+        for (QListWidget* list : {w.CheckListBox1, w.CheckListBox2, w.CheckListBox3})
+            v.tickAll(list);
         for (int page = 1; page <= 6; ++page) {
             w.setActivePage(page);
             QCOMPARE(w.activePage(), page);

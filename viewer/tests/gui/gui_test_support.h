@@ -7,11 +7,11 @@
 #include <map>
 #include <memory>
 
-#include "viewer/tests/gui/scripted_dialogs.h"
 #include "viewer/gui/chart_view.h"
 #include "viewer/gui/tform1.h"
 #include "viewer/gui/tform2.h"
 #include "viewer/tests/core/gdt_builder.h"
+#include "viewer/tests/gui/scripted_dialogs.h"
 
 namespace vorn::viewer::test {
 

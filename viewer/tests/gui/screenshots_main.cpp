@@ -64,10 +64,12 @@ int main(int argc, char** argv) {
         shoot(viewer.form1, "start.png");
         if (!opened(viewer, QString::fromLocal8Bit(argv[1]))) return 1;
         TForm1& w = viewer.form1;
-        for (QListWidget* list : {w.CheckListBox1, w.CheckListBox2, w.CheckListBox3}) viewer.tickAll(list);
+        for (QListWidget* list : {w.CheckListBox1, w.CheckListBox2, w.CheckListBox3})
+            viewer.tickAll(list);
         for (int page = 0; page <= 6; ++page) {
             w.setActivePage(page);
-            if (w.activePage() == page) shoot(w, QString("page%1.png").arg(page));  // else refused: one point
+            if (w.activePage() == page)
+                shoot(w, QString("page%1.png").arg(page));  // else refused: one point
         }
         w.setActivePage(2);
         if (w.activePage() == 2) {
@@ -101,17 +103,22 @@ int main(int argc, char** argv) {
         test::GdtLayout narrow;
         narrow.fieldValues = {0.5, 1, 2};
         narrow.gasLine.clear();
-        const char* names[] = {"N2", "O2", "AR", "CO2", "H2O", "NE", "HE", "KR", "XE", "CH4", "H2", "CO", "N2O", "NO", "C2H6"};
-        for (int i = 0; i < 15; ++i) narrow.gasLine += std::string(i ? "/" : "") + (std::string(names[i]) + "    ").substr(0, 4);
+        const char* names[] = {"N2", "O2",  "AR", "CO2", "H2O", "NE", "HE",  "KR",
+                               "XE", "CH4", "H2", "CO",  "N2O", "NO", "C2H6"};
+        for (int i = 0; i < 15; ++i)
+            narrow.gasLine +=
+                std::string(i ? "/" : "") + (std::string(names[i]) + "    ").substr(0, 4);
         narrow.gasLine += "=";
         for (int i = 0; i < 15; ++i) narrow.gasLine += std::string(i ? "/" : "") + " 6.67";
         test::Viewer viewer;
         TForm1& w = viewer.form1;
         if (!opened(viewer, QString::fromLocal8Bit(argv[1]))) return 1;
-        for (QListWidget* list : {w.CheckListBox1, w.CheckListBox2, w.CheckListBox3}) viewer.tickAll(list);
+        for (QListWidget* list : {w.CheckListBox1, w.CheckListBox2, w.CheckListBox3})
+            viewer.tickAll(list);
         for (int page = 1; page <= 6; ++page) w.setActivePage(page);
         if (!opened(viewer, test::writeGdt(g_out, "narrow-15-gases.gdt", narrow))) return 1;
-        for (QListWidget* list : {w.CheckListBox1, w.CheckListBox2, w.CheckListBox3}) viewer.tickAll(list);
+        for (QListWidget* list : {w.CheckListBox1, w.CheckListBox2, w.CheckListBox3})
+            viewer.tickAll(list);
         w.setActivePage(2);
         shoot(w, "after-FILE-rates.png");
         w.setActivePage(4);

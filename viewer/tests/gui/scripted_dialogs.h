@@ -13,7 +13,7 @@ namespace vorn::viewer::test {
 
 class ScriptedDialogs : public UserDialogs {
 public:
-    std::deque<FileChoice> files;      // answers of the next file dialogs
+    std::deque<FileChoice> files;       // answers of the next file dialogs
     std::vector<FileDialogSpec> asked;  // every file dialog shown
     QStringList errors;
     QStringList questions;

@@ -138,8 +138,9 @@ private slots:
         answerBounds(v, "1e308", "-1e308");
         const AxisState before = w.chartModel(kPowerChart).axes.left;
         QTest::mouseClick(w.SpeedButton14, Qt::LeftButton);
-        QCOMPARE(v.dialogs->errors,
-                 QStringList("Max, Min: the range from -1.000E+308 to 1.000E+308 is too wide to draw"));
+        QCOMPARE(
+            v.dialogs->errors,
+            QStringList("Max, Min: the range from -1.000E+308 to 1.000E+308 is too wide to draw"));
         QCOMPARE(w.chartModel(kPowerChart).axes.left.max, before.max);
 
         // Bounds closer than four digits tell apart: labels with the digits they need.
@@ -168,9 +169,12 @@ private slots:
         const auto toView = [&](QPointF chartPoint) {
             return view->mapFromScene(view->chart()->mapToScene(chartPoint));
         };
-        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, toView({plot.left() - 8, plot.center().y()}));
-        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, toView({plot.center().x(), plot.bottom() + 8}));
-        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, toView(plot.center()));  // not an axis
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {},
+                           toView({plot.left() - 8, plot.center().y()}));
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {},
+                           toView({plot.center().x(), plot.bottom() + 8}));
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {},
+                           toView(plot.center()));  // not an axis
         QCOMPARE(captions, QStringList({"LeftAxis Boundaries", "BottomAxis Boundaries"}));
     }
 
@@ -186,7 +190,8 @@ private slots:
         };
         w.SpeedButton14Click();
         QCOMPARE(w.chartModel(kPowerChart).axes.left.increment, 25.0);
-        QCOMPARE(w.Charts[kPowerChart]->drawnLabels(0), QStringList({"0", "25", "50", "75", "100"}));
+        QCOMPARE(w.Charts[kPowerChart]->drawnLabels(0),
+                 QStringList({"0", "25", "50", "75", "100"}));
         QCOMPARE(w.LabelStep[2][0], 1);
     }
 };

@@ -29,20 +29,28 @@ void settle() {
 }
 
 void tickEverything(Viewer& v) {
-    for (QListWidget* list : {v.form1.CheckListBox1, v.form1.CheckListBox2, v.form1.CheckListBox3}) v.tickAll(list);
+    for (QListWidget* list : {v.form1.CheckListBox1, v.form1.CheckListBox2, v.form1.CheckListBox3})
+        v.tickAll(list);
 }
 
 // Every finite point of every curve shown lies within the drawn bounds of both axes.
 QString pointOutside(const ChartView& view, const ChartModel& model) {
     const AxisRange y = view.shownRange(0), x = view.shownRange(1);
-    const auto inside = [](double v, AxisRange r) { return v >= r.lo * (1 - 1e-12) && v <= r.hi * (1 + 1e-12); };
+    const auto inside = [](double v, AxisRange r) {
+        return v >= r.lo * (1 - 1e-12) && v <= r.hi * (1 + 1e-12);
+    };
     for (const Series& s : model.series) {
         if (!s.on || s.heading) continue;
         for (size_t i = 0; i < s.x.size(); ++i)
             if (!inside(s.x[i], x) || !inside(s.y[i], y))
                 return QString("%1: (%2, %3) outside %4..%5 x %6..%7")
                     .arg(QString::fromStdString(s.title))
-                    .arg(s.x[i]).arg(s.y[i]).arg(x.lo).arg(x.hi).arg(y.lo).arg(y.hi);
+                    .arg(s.x[i])
+                    .arg(s.y[i])
+                    .arg(x.lo)
+                    .arg(x.hi)
+                    .arg(y.lo)
+                    .arg(y.hi);
     }
     return {};
 }
@@ -92,10 +100,12 @@ private slots:
             QCOMPARE(w.activePage(), page);
             const int c = page - 1;
             const QString outside = pointOutside(*w.Charts[c], w.chartModel(c));
-            QVERIFY2(outside.isEmpty() || c == kDistChart, qPrintable(QString("chart %1: ").arg(page) + outside));
+            QVERIFY2(outside.isEmpty() || c == kDistChart,
+                     qPrintable(QString("chart %1: ").arg(page) + outside));
             if (c != kDistChart) {
                 const AxisRange x = w.Charts[c]->shownRange(1);
-                QVERIFY2(x.hi <= 10 && x.lo >= 0, qPrintable(QString("chart %1: %2 .. %3").arg(page).arg(x.lo).arg(x.hi)));
+                QVERIFY2(x.hi <= 10 && x.lo >= 0,
+                         qPrintable(QString("chart %1: %2 .. %3").arg(page).arg(x.lo).arg(x.hi)));
             }
         }
         // "Vorn" is logarithmic again from 1e-10, and its dialog takes the values it shows.
@@ -120,7 +130,10 @@ private slots:
         Viewer v;
         TForm1& w = v.form1;
         v.open(test::writeGdt(dir.path(), "shares.gdt", GdtLayout{},
-                              {{38, " 0.20000E-05"}, {39, " 0.50000E-05"}, {46, "-0.45000E+02"}, {47, "-0.12000E+02"}}));
+                              {{38, " 0.20000E-05"},
+                               {39, " 0.50000E-05"},
+                               {46, "-0.45000E+02"},
+                               {47, "-0.12000E+02"}}));
         QCOMPARE(v.dialogs->errors, QStringList());
         tickEverything(v);
         for (int page : {2, 3}) {
@@ -144,7 +157,9 @@ private slots:
             const char* name;
             GdtLayout layout;
             int page, distinct;
-        } rows[] = {{"fields.gdt", fields, 1, 21}, {"processes.gdt", processes, 2, 80}, {"processes.gdt", processes, 3, 80}};
+        } rows[] = {{"fields.gdt", fields, 1, 21},
+                    {"processes.gdt", processes, 2, 80},
+                    {"processes.gdt", processes, 3, 80}};
         for (const auto& row : rows) {
             Viewer v;
             v.open(test::writeGdt(dir.path(), row.name, row.layout));
@@ -156,7 +171,8 @@ private slots:
             for (int i = 1; i <= row.distinct; ++i) {
                 QVERIFY(model.series[size_t(i)].on && drawn[i]->isVisible());
                 const QPen pen = drawn[i]->pen();
-                pens.insert({pen.color().rgb(), pen.style() == Qt::SolidLine ? QList<qreal>() : pen.dashPattern()});
+                pens.insert({pen.color().rgb(),
+                             pen.style() == Qt::SolidLine ? QList<qreal>() : pen.dashPattern()});
             }
             QCOMPARE(int(pens.size()), row.distinct);
         }
@@ -166,14 +182,17 @@ private slots:
         QTemporaryDir dir;
         GdtLayout layout;
         std::string gas;
-        const char* names[] = {"N2", "O2", "AR", "CO2", "H2O", "NE", "HE", "KR", "XE", "CH4", "H2", "CO", "N2O", "NO", "C2H6"};
-        for (int i = 0; i < 15; ++i) gas += std::string(i ? "/" : "") + (std::string(names[i]) + "    ").substr(0, 4);
+        const char* names[] = {"N2", "O2",  "AR", "CO2", "H2O", "NE", "HE",  "KR",
+                               "XE", "CH4", "H2", "CO",  "N2O", "NO", "C2H6"};
+        for (int i = 0; i < 15; ++i)
+            gas += std::string(i ? "/" : "") + (std::string(names[i]) + "    ").substr(0, 4);
         gas += "=";
         for (int i = 0; i < 15; ++i) gas += std::string(i ? "/" : "") + " 6.67";
         QCOMPARE(gas.size(), size_t(164));  // the longest gas line the solver writes
         layout.gasLine = gas;
         const auto squeezed = [](QString s) { return s.remove(' ').remove('\n'); };
-        const QString whole = squeezed(QString::fromStdString(layout.fieldLine + gas + layout.conditionsLine));
+        const QString whole =
+            squeezed(QString::fromStdString(layout.fieldLine + gas + layout.conditionsLine));
         Viewer v;
         TForm1& w = v.form1;
         w.resize(764, 570);

@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QTemporaryDir>
-#include <QTextDocument>
 #include <QTest>
+#include <QTextDocument>
 
 #include "viewer/tests/gui/gui_test_support.h"
 

@@ -1,13 +1,12 @@
 // Page changes and curve selection on the chart pages.
 #include <QFile>
 #include <QLineSeries>
-#include <QTemporaryDir>
-#include <QWheelEvent>
 #include <QListWidget>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
-
+#include <QWheelEvent>
 
 #include "viewer/tests/gui/gui_test_support.h"
 
@@ -110,7 +109,8 @@ private slots:
         QCOMPARE(v.visibleSeries(kMeanEnergyChart), 1);
         w.setActivePage(5);
         QCOMPARE(v.visibleSeries(kDiffusionChart), 2);
-        QCOMPARE(w.chartModel(kDiffusionChart).axes.left.title, std::string("D _|_ H, D || H, cm^2/s"));
+        QCOMPARE(w.chartModel(kDiffusionChart).axes.left.title,
+                 std::string("D _|_ H, D || H, cm^2/s"));
         // The early-stopped run's failed case is left out of the field-dependent curves.
         QCOMPARE(w.Charts[kDiffusionChart]->lineSeries().at(0)->count(), 2);
         QCOMPARE(w.Charts[kDistChart]->lineSeries().size(), 1 + 3);
@@ -125,8 +125,10 @@ private slots:
         QVERIFY2(v.dialogs->errors.isEmpty(), qPrintable(v.dialogs->errors.join('\n')));
         w.PageControl1->setCurrentIndex(2);  // as the user clicks the tab
         QCOMPARE(w.activePage(), 0);
-        QCOMPARE(v.dialogs->errors.value(0),
-                 QString("This graph has only one point. Use View Mode MenuItem to see text output file."));
+        QCOMPARE(
+            v.dialogs->errors.value(0),
+            QString(
+                "This graph has only one point. Use View Mode MenuItem to see text output file."));
         w.PageControl1->setCurrentIndex(1);
         QCOMPARE(w.activePage(), 1);
         QCOMPARE(v.dialogs->errors.size(), 1);
@@ -148,8 +150,9 @@ private slots:
         QCOMPARE(page1.size(), 21);
         QCOMPARE(page1.first(), QString("Reactions:"));
         QVERIFY(page1.last().startsWith("N2 + E(-) ^ N2(20) + E(-)"));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
-                          view->mapFromScene(view->chart()->mapToScene(view->legendRect().center())));
+        QTest::mouseClick(
+            view->viewport(), Qt::LeftButton, {},
+            view->mapFromScene(view->chart()->mapToScene(view->legendRect().center())));
         QCOMPARE(w.chartModel(kRateChart).legendFirst, 20);
         QCOMPARE(view->legendTexts().size(), 8);
         QVERIFY(view->legendTexts().first().startsWith("N2 + E(-) ^ N2(20) + E(-)"));
@@ -165,8 +168,8 @@ private slots:
         v.form1.setActivePage(1);
         ChartView* view = v.form1.Charts[0];
         const auto before = view->shownRange(0);
-        QWheelEvent wheel(QPointF(200, 200), view->mapToGlobal(QPointF(200, 200)), QPoint(), QPoint(0, 120),
-                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(QPointF(200, 200), view->mapToGlobal(QPointF(200, 200)), QPoint(),
+                          QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(view->viewport(), &wheel);
         QCOMPARE(view->shownRange(0).hi, before.hi);
         QCOMPARE(view->chart()->isZoomed(), false);
@@ -184,11 +187,12 @@ private:
     };
     static QByteArray singleCase() {
         // One field value, one case, no processes, two points.
-        QByteArray t = "ZOLBEX GRP FILE\r\n 0\r\nUniform Electric Field\r\n Pure AR      \r\n"
-                       " T = 300. K,  P =   1.00 Torr, Ne = 0.0E+00 cm(-3)\r\n 2\r\n 1\r\n 0\r\n"
-                       "MOM. TRANSF. TOTAL\r\nELAS.+ROT.(FOR MOL.)\r\nd(ln(Ne/N))/dt\r\n<u>d(ln(Ne)/dt\r\n"
-                       " 0.10000E+02\r\n 0.0000000E+00\r\n 0.1000000E+01\r\n 0.50000E+00\r\n 0.10000E-01\r\n"
-                       " 1\r\n 0.10000E+02\r\n";
+        QByteArray t =
+            "ZOLBEX GRP FILE\r\n 0\r\nUniform Electric Field\r\n Pure AR      \r\n"
+            " T = 300. K,  P =   1.00 Torr, Ne = 0.0E+00 cm(-3)\r\n 2\r\n 1\r\n 0\r\n"
+            "MOM. TRANSF. TOTAL\r\nELAS.+ROT.(FOR MOL.)\r\nd(ln(Ne/N))/dt\r\n<u>d(ln(Ne)/dt\r\n"
+            " 0.10000E+02\r\n 0.0000000E+00\r\n 0.1000000E+01\r\n 0.50000E+00\r\n 0.10000E-01\r\n"
+            " 1\r\n 0.10000E+02\r\n";
         for (int block = 0; block < 2 + 2 + 6; ++block) t += " 0.10000E+01\r\n";
         t += " 1.0E-04\r\n 2\r\n -300.0\r\n   20.0    0.1    0.0\r\n";
         return t;

@@ -1,4 +1,8 @@
 // The viewer window's File and View Mode commands, closing, and reading bad files.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCategoryAxis>
 #include <QCloseEvent>
 #include <QElapsedTimer>
@@ -13,17 +17,12 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <chrono>
 #include <thread>
 
-#include "viewer/tests/gui/gui_test_support.h"
 #include "viewer/gui/qt_user_dialogs.h"
+#include "viewer/tests/gui/gui_test_support.h"
 
 using namespace vorn::viewer;
 using vorn::viewer::test::dataFile;
@@ -56,7 +55,8 @@ private slots:
         QVERIFY(!w.View1->menuAction()->isVisible());
         QVERIFY(!w.Save1->isEnabled() && !w.Print1->isEnabled() && !w.Export1->isEnabled());
         QVERIFY(w.RichEdit2->toPlainText().contains("This subprogram is used for results viewing"));
-        QVERIFY(w.RichEdit2->toPlainText().contains("To start viewing choose  *.gdt  or  *.lst  file using File\\Open MenuItem"));
+        QVERIFY(w.RichEdit2->toPlainText().contains(
+            "To start viewing choose  *.gdt  or  *.lst  file using File\\Open MenuItem"));
         for (QToolButton* b : w.SeriesButtons) QVERIFY(b->isHidden());
         QCOMPARE(w.LabelStep[5][1], 1);
     }
@@ -97,7 +97,8 @@ private slots:
         QVERIFY(w.Panel21->isHidden());
         // Chart series: heading plus curves on Chart1-3; per field mode on Chart4-6.
         const int expected[] = {7, 6, 6, 2, 1, 1};
-        for (int c = 0; c < kChartCount; ++c) QCOMPARE(w.Charts[c]->lineSeries().size(), expected[c]);
+        for (int c = 0; c < kChartCount; ++c)
+            QCOMPARE(w.Charts[c]->lineSeries().size(), expected[c]);
         QCOMPARE(w.Charts[0]->lineSeries().at(1)->count(), 101);
         QVERIFY(w.Panel1->isVisible());
     }
@@ -106,9 +107,12 @@ private slots:
         Viewer v;
         v.open(dataFile("n2_mode0.gdt"));
         TForm1& w = v.form1;
-        QCOMPARE(w.Charts[kPowerChart]->lineSeries().at(5)->name(), QString("&lt;u&gt;d(ln(Ne)/dt"));
-        QCOMPARE(w.Charts[kMeanEnergyChart]->leftAxis()->titleText(), QString("&lt;u&gt;,&nbsp;D/Mu,&nbsp;eV"));
-        QVERIFY(w.Charts[kRateChart]->chart()->title().contains("Uniform&nbsp;Electric&nbsp;Field<br>"));
+        QCOMPARE(w.Charts[kPowerChart]->lineSeries().at(5)->name(),
+                 QString("&lt;u&gt;d(ln(Ne)/dt"));
+        QCOMPARE(w.Charts[kMeanEnergyChart]->leftAxis()->titleText(),
+                 QString("&lt;u&gt;,&nbsp;D/Mu,&nbsp;eV"));
+        QVERIFY(w.Charts[kRateChart]->chart()->title().contains(
+            "Uniform&nbsp;Electric&nbsp;Field<br>"));
     }
 
     void configuringSelectorWalksTheCases() {
@@ -180,7 +184,8 @@ private slots:
         writeFile(listing, "1 LISTING\r\n");
         v.open(listing, 1);
         QCOMPARE(v.dialogs->errors.size(), 2);
-        QVERIFY(v.dialogs->errors[1].startsWith("This *.gdt file is not Vorn output GDT file\nline 1: "));
+        QVERIFY(v.dialogs->errors[1].startsWith(
+            "This *.gdt file is not Vorn output GDT file\nline 1: "));
     }
 
     void opensTheRunsTheSolverWritesWhenACaseFails() {
@@ -194,7 +199,8 @@ private slots:
         QCOMPARE(w.Panel14->text(), QString("10.0"));
         v.tickAll(w.CheckListBox1);
         w.setActivePage(1);
-        QCOMPARE(w.Charts[kDistChart]->legendTexts(), QStringList({"E/N,  Td", "1.000E+01 (not converged)"}));
+        QCOMPARE(w.Charts[kDistChart]->legendTexts(),
+                 QStringList({"E/N,  Td", "1.000E+01 (not converged)"}));
         QCOMPARE(w.Charts[kDistChart]->lineSeries().at(1)->count(), 0);
         w.setActivePage(2);  // no converged case: nothing to draw against the field
         QCOMPARE(w.activePage(), 0);
@@ -305,10 +311,11 @@ private slots:
             const qint64 limitMs = 500;
 #endif
             QVERIFY2(timer.elapsed() < limitMs, qPrintable(QString::number(timer.elapsed())));
-            QCOMPARE(v.dialogs->errors, QStringList(QString("This *.gdt file is not Vorn output GDT file\n"
-                                                            "line %1: the line is longer than 1000 characters, "
-                                                            "more than any line of a graph-data file")
-                                                        .arg(row.line)));
+            QCOMPARE(v.dialogs->errors,
+                     QStringList(QString("This *.gdt file is not Vorn output GDT file\n"
+                                         "line %1: the line is longer than 1000 characters, "
+                                         "more than any line of a graph-data file")
+                                     .arg(row.line)));
             QCOMPARE(v.form1.CheckListBox2->count(), 5);  // the run on show stays
             QCOMPARE(v.form1.GdtPath, dataFile("n2_mode0.gdt"));
         }
@@ -328,7 +335,8 @@ private slots:
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
                 if (i < 300) continue;
                 for (const QString& fifo : {gdtFifo, lstFifo}) {
-                    const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+                    const int fd =
+                        ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
                     if (fd >= 0) ::close(fd);
                 }
             }
@@ -344,10 +352,12 @@ private slots:
         done = true;
         release.join();
         QVERIFY2(elapsed < 1000, qPrintable(QString::number(elapsed)));
-        QCOMPARE(v.dialogs->errors,
-                 QStringList({"This *.gdt file is not Vorn output GDT file\nthe file cannot be read: it is not a regular file",
-                              "The listing " + lstFifo + " cannot be shown: it is not a regular file",
-                              "The listing " + device + " cannot be shown: it is not a regular file"}));
+        QCOMPARE(
+            v.dialogs->errors,
+            QStringList({"This *.gdt file is not Vorn output GDT file\nthe file cannot be read: it "
+                         "is not a regular file",
+                         "The listing " + lstFifo + " cannot be shown: it is not a regular file",
+                         "The listing " + device + " cannot be shown: it is not a regular file"}));
         QCOMPARE(w.RichEdit1->toPlainText(), QString());
     }
 
@@ -368,7 +378,8 @@ private slots:
             writeFile(path, row.text);
             Viewer v;
             v.open(path, 2);
-            QCOMPARE(v.dialogs->errors, QStringList("The listing " + path + " cannot be shown: " + row.reason));
+            QCOMPARE(v.dialogs->errors,
+                     QStringList("The listing " + path + " cannot be shown: " + row.reason));
             QCOMPARE(v.form1.RichEdit1->toPlainText(), QString());
         }
         // At the limits it is shown.
@@ -387,7 +398,8 @@ private slots:
         const QByteArray header = QByteArray::fromStdString(test::buildGdt(test::GdtLayout{}))
                                       .split('\n')
                                       .mid(0, 16)
-                                      .join('\n') + '\n';
+                                      .join('\n') +
+                                  '\n';
         const struct {
             const char* name;
             QByteArray text;
@@ -395,7 +407,9 @@ private slots:
             {"empty.gdt", ""},
             {"header.gdt", header},
             {"header-and-no-case.gdt", header + "           0\r\n"},
-            {"no-field.gdt", "           0\r\n  1.000000000000000E-003\r\n         200\r\n  -1000.00000000000     \r\n"},
+            {"no-field.gdt",
+             "           0\r\n  1.000000000000000E-003\r\n         200\r\n  -1000.00000000000     "
+             "\r\n"},
         };
         for (const auto& row : rows) {
             const QString path = dir.filePath(row.name);
@@ -403,9 +417,10 @@ private slots:
             Viewer v;
             v.open(dataFile("n2_mode0.gdt"));
             v.open(path);
-            QCOMPARE(v.dialogs->errors,
-                     QStringList("The run that wrote " + path + " computed no case: there is nothing to draw.\n"
-                                 "The reason is in its listing " + path.chopped(3) + "lst"));
+            QCOMPARE(v.dialogs->errors, QStringList("The run that wrote " + path +
+                                                    " computed no case: there is nothing to draw.\n"
+                                                    "The reason is in its listing " +
+                                                    path.chopped(3) + "lst"));
             QCOMPARE(v.form1.GdtPath, dataFile("n2_mode0.gdt"));  // the run on show stays
             QCOMPARE(v.form1.CheckListBox1->count(), 6);
         }
@@ -421,7 +436,8 @@ private slots:
         for (const char* file : {"n2_twelve.gdt", "no-such-file.gdt"}) {
             v.open(dataFile(file));
             QCOMPARE(w.activePage(), 0);
-            for (QToolButton* b : {w.SpeedButton11, w.SpeedButton12, w.SpeedButton13, w.SpeedButton14, w.SpeedButton15})
+            for (QToolButton* b : {w.SpeedButton11, w.SpeedButton12, w.SpeedButton13,
+                                   w.SpeedButton14, w.SpeedButton15})
                 QVERIFY2(b->isHidden(), qPrintable(QString(file) + ": " + b->text()));
             for (QToolButton* b : w.SeriesButtons) QVERIFY(b->isHidden());
             QVERIFY(!w.Save1->isEnabled() && !w.Export1->isEnabled() && !w.Print1->isEnabled());
@@ -448,8 +464,9 @@ private slots:
 
         const QString absent = dir.filePath("none.lst");
         v.open(absent, 2);
-        QCOMPARE(w.RichEdit1->toPlainText(),
-                 "File " + absent + " is absent\nIf this File is located in another directory use File menuitem to open it");
+        QCOMPARE(w.RichEdit1->toPlainText(), "File " + absent +
+                                                 " is absent\nIf this File is located in another "
+                                                 "directory use File menuitem to open it");
         QVERIFY(v.dialogs->errors.isEmpty());
     }
 
@@ -459,12 +476,14 @@ private slots:
         TForm1& w = v.form1;
         v.open(dataFile("n2_mode0.gdt"));
         w.setActivePage(2);
-        QVERIFY(w.Save1->isEnabled() && !w.SpeedButton11->isHidden() && !w.SpeedButton13->isHidden());
+        QVERIFY(w.Save1->isEnabled() && !w.SpeedButton11->isHidden() &&
+                !w.SpeedButton13->isHidden());
         const QString lst = dir.filePath("air.lst");
         writeFile(lst, "1  VORN LISTING\r\n");
         v.open(lst, 2);
         QCOMPARE(w.activePage(), 7);
-        for (QToolButton* b : {w.SpeedButton11, w.SpeedButton12, w.SpeedButton13, w.SpeedButton14, w.SpeedButton15})
+        for (QToolButton* b :
+             {w.SpeedButton11, w.SpeedButton12, w.SpeedButton13, w.SpeedButton14, w.SpeedButton15})
             QVERIFY2(b->isHidden(), qPrintable(b->text()));
         for (QToolButton* b : w.SeriesButtons) QVERIFY(b->isHidden());
         QVERIFY(!w.Save1->isEnabled() && !w.Export1->isEnabled() && w.Print1->isEnabled());
@@ -477,9 +496,9 @@ private slots:
         const QString gdt = copyTo(dir, "n2_mode0.gdt", "run.gdt");
         v.open(gdt);
         w.Listing1->trigger();  // no run.lst beside it
-        QCOMPARE(v.dialogs->errors.value(0),
-                 "File " + dir.filePath("run.lst") +
-                     " is absent. If this File is located in another directory use File menuitem to open it");
+        QCOMPARE(v.dialogs->errors.value(0), "File " + dir.filePath("run.lst") +
+                                                 " is absent. If this File is located in another "
+                                                 "directory use File menuitem to open it");
         QVERIFY(!w.Listing1->isChecked());
         QVERIFY(!w.PageControl1->isTabVisible(7));
         QVERIFY(w.PageControl1->isVisible());
@@ -511,8 +530,9 @@ private slots:
         w.Graphics1->trigger();  // off
         v.dialogs->errors.clear();
         w.Graphics1->trigger();  // on, but the file is gone
-        QCOMPARE(v.dialogs->errors.value(0),
-                 "File " + gdt + " is absent. If this File is located in another directory use File menuitem to open it");
+        QCOMPARE(v.dialogs->errors.value(0), "File " + gdt +
+                                                 " is absent. If this File is located in another "
+                                                 "directory use File menuitem to open it");
         QVERIFY(!w.Graphics1->isChecked());
     }
 

@@ -11,9 +11,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "viewer/gui/curve_pen.h"
 #include "viewer/tests/gui/gui_test_support.h"
 #include "viewer/tests/gui/label_fit.h"
-#include "viewer/gui/curve_pen.h"
 
 using namespace vorn::viewer;
 using vorn::viewer::test::dataFile;
@@ -68,7 +68,8 @@ private slots:
         for (int k = 0; k < 21; ++k) wide.fieldValues.push_back(10 * std::pow(1.25, k));
         test::GdtLayout narrow;
         narrow.fieldValues = {0.5, 1, 2};
-        for (int i = 0; i < 15; ++i) narrow.gasLine += std::string(i ? "/" : "") + "G" + std::to_string(10 + i) + " ";
+        for (int i = 0; i < 15; ++i)
+            narrow.gasLine += std::string(i ? "/" : "") + "G" + std::to_string(10 + i) + " ";
         narrow.gasLine += "=";
         for (int i = 0; i < 15; ++i) narrow.gasLine += std::string(i ? "/" : "") + " 6.67";
         Viewer v;
@@ -78,7 +79,8 @@ private slots:
         v.tickAll(w.CheckListBox2);
         w.setActivePage(2);
         settle();
-        v.open(test::writeGdt(dir.path(), "narrow.gdt", narrow, {{61, "-0.45000E+02"}, {62, "-0.12000E+02"}, {63, "-0.10000E+01"}}));
+        v.open(test::writeGdt(dir.path(), "narrow.gdt", narrow,
+                              {{61, "-0.45000E+02"}, {62, "-0.12000E+02"}, {63, "-0.10000E+01"}}));
         QCOMPARE(v.dialogs->errors, QStringList());
         for (QListWidget* list : {w.CheckListBox2, w.CheckListBox3}) v.tickAll(list);
         for (int page : {2, 3}) {
@@ -96,15 +98,23 @@ private slots:
                 for (const QPointF& p : series->points()) {
                     const QPointF at = view->chart()->mapToPosition(p, series);
                     QVERIFY2(plot.adjusted(-1, -1, 1, 1).contains(at),
-                             qPrintable(QString("page %1 curve %2 at %3, %4").arg(page).arg(i).arg(at.x()).arg(at.y())));
-                    QVERIFY2(colourNear(image, toViewport(view, at), toColour(model.series[i].colour)),
-                             qPrintable(QString("page %1 curve %2").arg(page).arg(i)));
+                             qPrintable(QString("page %1 curve %2 at %3, %4")
+                                            .arg(page)
+                                            .arg(i)
+                                            .arg(at.x())
+                                            .arg(at.y())));
+                    QVERIFY2(
+                        colourNear(image, toViewport(view, at), toColour(model.series[i].colour)),
+                        qPrintable(QString("page %1 curve %2").arg(page).arg(i)));
                 }
             }
             const QStringList texts = drawnTexts(view);
-            const auto title = std::find_if(texts.begin(), texts.end(), [](const QString& t) { return t.startsWith("Uniform"); });
+            const auto title = std::find_if(texts.begin(), texts.end(), [](const QString& t) {
+                return t.startsWith("Uniform");
+            });
             QVERIFY(title != texts.end());
-            QVERIFY2(title->contains("G24") && title->contains("Ne = 0.0E+00 cm(-3)") && !title->contains("..."),
+            QVERIFY2(title->contains("G24") && title->contains("Ne = 0.0E+00 cm(-3)") &&
+                         !title->contains("..."),
                      qPrintable(*title));
         }
     }
@@ -137,8 +147,10 @@ private slots:
             for (int i = 0; i < rows; ++i) {
                 const Series& s = model.series[size_t(firstSeries + i)];
                 if (s.heading) continue;  // white on white
-                const QPoint at = toViewport(view, {legend.left() + 12, legend.top() + (i + 0.5) * rowHeight});
-                QVERIFY2(colourNear(image, at, toColour(s.colour)), qPrintable(QString("row %1").arg(i)));
+                const QPoint at =
+                    toViewport(view, {legend.left() + 12, legend.top() + (i + 0.5) * rowHeight});
+                QVERIFY2(colourNear(image, at, toColour(s.colour)),
+                         qPrintable(QString("row %1").arg(i)));
             }
         };
         checkRows(0, 21);  // the heading and 20 entries
@@ -158,7 +170,8 @@ private slots:
             if (y >= now.top() - 2 && y <= now.bottom() + 2) continue;
             for (double x = page1.left() + 2; x < page1.right() - 2; x += 3) {
                 const QColor c = page2.pixelColor(toViewport(view, {x, y}));
-                QVERIFY2(c.lightness() > 240, qPrintable(QString("stale pixel at %1, %2").arg(x).arg(y)));
+                QVERIFY2(c.lightness() > 240,
+                         qPrintable(QString("stale pixel at %1, %2").arg(x).arg(y)));
             }
         }
 
@@ -203,7 +216,8 @@ private slots:
         layout.fieldValues = {10, 20, 50};
         Viewer v;
         QVERIFY(QTest::qWaitForWindowExposed(&v.form1));
-        v.open(test::writeGdt(dir.path(), "huge.gdt", layout, {{17, " 0.10000+301"}, {39, " 0.10000+301"}}));
+        v.open(test::writeGdt(dir.path(), "huge.gdt", layout,
+                              {{17, " 0.10000+301"}, {39, " 0.10000+301"}}));
         QCOMPARE(v.dialogs->errors, QStringList());
         v.tickAll(v.form1.CheckListBox2);
         v.form1.setActivePage(2);
@@ -211,8 +225,10 @@ private slots:
         ChartView* view = v.form1.Charts[kRateChart];
         QVERIFY(view->drawnLabelStep(1) > 1);
         const QStringList texts = drawnTexts(view);
-        for (const QString& t : texts) QVERIFY2(!t.contains("...") && !t.contains(QChar(0x2026)), qPrintable(t));
-        for (const QString& label : view->drawnLabels(1)) QVERIFY2(texts.contains(label), qPrintable(label));
+        for (const QString& t : texts)
+            QVERIFY2(!t.contains("...") && !t.contains(QChar(0x2026)), qPrintable(t));
+        for (const QString& label : view->drawnLabels(1))
+            QVERIFY2(texts.contains(label), qPrintable(label));
     }
 
     void logAxisLabelsAreNeverElided() {
@@ -233,7 +249,8 @@ private slots:
         auto checkLabels = [&](int userStep) {
             const int expectedStep = test::fittingLeftLabelStep(view, userStep);
             const QStringList texts = drawnTexts(view);
-            for (const QString& t : texts) QVERIFY2(!t.contains("...") && !t.contains(QChar(0x2026)), qPrintable(t));
+            for (const QString& t : texts)
+                QVERIFY2(!t.contains("...") && !t.contains(QChar(0x2026)), qPrintable(t));
             const QStringList left = view->drawnLabels(0);
             QVERIFY(left.size() >= 2);
             for (const QString& label : left) {
