@@ -16,7 +16,7 @@ ensure_deps
 configure_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORN_SOLVER_ONLY=OFF -DVORN_WITH_GUI=ON \
   -DVORN_TESTS=ON >/dev/null
 cmake --build build -j "${JOBS:-$(nproc)}" \
-  --target Kinrun Vornw32 VornCh1 vorn_view SigCh1 sample_gasfiles vornw32_screenshots kinrun_bench
+  --target Kinrun Vornw32 VornCh1 vorn_view SigCh1 sample_gasfiles vornw32_screenshots vornw32_run_screenshots kinrun_bench
 work=build/run/example
 rm -rf "$work"
 mkdir -p "$work"

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "solver/recordio/recordio.h"
+#include "solver/tests/run_directory.h"
 
 namespace {
 
@@ -22,8 +23,8 @@ std::string fileText(const std::filesystem::path& path) {
 // An empty record without a data pointer was handed to fwrite, whose pointer
 // must never be null (undefined behaviour, reported by UBSan).
 TEST(HardeningTest, EmptyRecordWithoutDataIsWrittenAsALineEndOnly) {
-    const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / "vorn_hardening_empty_record.txt";
+    const std::filesystem::path folder = vorn::solver::runtest::uniqueTempFolder("hardening");
+    const std::filesystem::path path = folder / "empty_record.txt";
     {
         vorn::recordio::FileSink sink(path);
         sink.put(std::string_view());
@@ -32,7 +33,7 @@ TEST(HardeningTest, EmptyRecordWithoutDataIsWrittenAsALineEndOnly) {
         sink.close();
     }
     EXPECT_EQ(fileText(path), "\r\nA\r\n\r\n");
-    std::filesystem::remove(path);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

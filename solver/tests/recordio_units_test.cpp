@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "solver/recordio/recordio.h"
+#include "solver/tests/run_directory.h"
 
 using namespace vorn::recordio;
 namespace fs = std::filesystem;
@@ -13,14 +14,7 @@ namespace {
 
 class TempDir {
 public:
-    TempDir() {
-        m_path =
-            fs::temp_directory_path() /
-            ("recordio_units_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_path);
-        fs::create_directories(m_path);
-    }
+    TempDir() { m_path = vorn::solver::runtest::uniqueTempFolder("recordio-units"); }
     ~TempDir() { fs::remove_all(m_path); }
     const fs::path& path() const { return m_path; }
 

@@ -24,6 +24,15 @@ namespace vorn::solver::runtest {
 
 namespace fs = std::filesystem;
 
+// A new empty folder in the temporary folder, "<prefix>-XXXXXX": unique also among
+// test runs of other users and checkouts on the machine, and short, so that paths
+// in messages stay short whatever the temporary folder.
+inline fs::path uniqueTempFolder(const std::string& prefix) {
+    std::string pattern = (fs::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp " + pattern);
+    return pattern;
+}
+
 inline std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream s;
@@ -87,11 +96,8 @@ class RunDirectory {
 public:
     // A copy of the deck in SOLVER_TEST_DATA/`deck`.
     explicit RunDirectory(const std::string& deck = "input/basic") {
-        // A fresh folder per directory object (a test may hold two at once), unique also
-        // among test runs of other users and checkouts on the machine.
-        std::string pattern = (fs::temp_directory_path() / "kinrun-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        m_path = pattern;
+        // A fresh folder per directory object: a test may hold two at once.
+        m_path = uniqueTempFolder("kinrun");
         for (const char* name : {"Param.tmp", "React.tmp", "Cross.tmp"}) {
             fs::copy_file(fs::path(SOLVER_TEST_DATA) / deck / name, m_path / name);
         }
