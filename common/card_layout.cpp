@@ -12,13 +12,13 @@ std::string_view codeColumns(std::string_view line) {
     return line.substr(kDataColumns, kCodeColumns);
 }
 
+}  // namespace
+
 std::string padded(std::string_view text, std::size_t width) {
     std::string result(text.substr(0, width));
     result.resize(width, ' ');
     return result;
 }
-
-}  // namespace
 
 Code readCode(std::string_view line, Blanks blanks) {
     std::string text;

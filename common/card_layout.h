@@ -68,6 +68,9 @@ bool lacksCode(std::string_view line, Blanks blanks);
 // (right-justified; "**" for a code that does not fit in two columns).
 std::string image(std::string_view data, int code);
 
+// `text` cut or blank-padded to `width` columns, as a card's fields are.
+std::string padded(std::string_view text, std::size_t width);
+
 // The first 72 columns of a line, blank-padded to 72.
 std::string fromLine(std::string_view line);
 

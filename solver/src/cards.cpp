@@ -61,12 +61,6 @@ void expectBlockCard(const recordio::RecordUnit& unit, const recordio::RecordOri
                             "the end of the file");
 }
 
-std::string padded(std::string_view text, std::size_t width) {
-    std::string result(text.substr(0, width));
-    result.resize(width, ' ');
-    return result;
-}
-
 void writeCard(recordio::RecordUnit& unit, std::string_view data, int code,
                recordio::RecordOrigin origin) {
     unit.write(card::image(data, code), std::move(origin));

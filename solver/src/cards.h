@@ -53,8 +53,7 @@ void writeCard(recordio::RecordUnit& unit, std::string_view data, int code,
 // Copies the next record of `source` to `target` as it stands.
 void copyRecord(recordio::RecordUnit& source, recordio::RecordUnit& target);
 
-// `text` cut or padded with blanks to `width` characters.
-std::string padded(std::string_view text, std::size_t width);
+using card::padded;
 
 // A species name for an A field of the outputs: names are blank-padded words,
 // and a shorter one is padded to 8 here so that the field shows it left-aligned.

@@ -32,6 +32,13 @@ using test::commandOutput;
 using test::readAll;
 using test::TempDir;
 
+// The export of the drift-velocity page of the field-mode-1 run: both mobilities.
+constexpr const char* kBothMobilities =
+    "100 2e+06 100 1.6e+06 \n"
+    "300 4e+06 300 3.4787e+06 \n"
+    "1000 1.1e+07 1000 1.0871e+07 \n"
+    "3000 3.1e+07 3000 3.4523e+07 \n";
+
 // Confirms the print dialog into a PDF and records the options offered.
 class PdfDialogs : public vorn::viewer::test::ScriptedDialogs {
 public:
@@ -83,12 +90,7 @@ TEST_F(WindowOutput, ExportWritesTheShownTransportCurves) {
     EXPECT_EQ(QStringList{"Text files (*.dat)"}, request.nameFilters);
     EXPECT_EQ(form1.StartDir, request.directory);
     EXPECT_TRUE(request.overwritePrompt);
-    EXPECT_EQ(
-        "100 2e+06 100 1.6e+06 \n"
-        "300 4e+06 300 3.4787e+06 \n"
-        "1000 1.1e+07 1000 1.0871e+07 \n"
-        "3000 3.1e+07 3000 3.4523e+07 \n",
-        readAll(dir.file("mobility.dat")));
+    EXPECT_EQ(kBothMobilities, readAll(dir.file("mobility.dat")));
 
     form1.setActivePage(5);  // one curve only
     dialogs->queueFile(path("mobility.dat"), 1);
@@ -135,12 +137,7 @@ TEST_F(WindowOutput, SaveAndExportKeepToTheChartChosenWhenThePageChangesUnderThe
     dialogs->queueFile(path("mobility"), 1);
     form1.Export1Click();
     EXPECT_EQ(0, form1.activePage());
-    EXPECT_EQ(
-        "100 2e+06 100 1.6e+06 \n"
-        "300 4e+06 300 3.4787e+06 \n"
-        "1000 1.1e+07 1000 1.0871e+07 \n"
-        "3000 3.1e+07 3000 3.4523e+07 \n",
-        readAll(dir.file("mobility.dat")));
+    EXPECT_EQ(kBothMobilities, readAll(dir.file("mobility.dat")));
 
     form1.setActivePage(2);
     dialogs->queueFile(path("rates"), 1);
