@@ -2,8 +2,8 @@
 // the count of sweeps, the time of one sweep and of one rate pass on the last
 // case's operator, the time per case and the peak memory of the process.
 //
-//   kinrun_bench [abc]    loads (a) 2000 intervals, 20 processes;
-//                         (b) 20000 intervals, 200 processes;
+//   kinrun_bench [abc]    loads (a) 2000 intervals, 22 processes;
+//                         (b) 20000 intervals, 202 processes;
 //                         (c) as (a) on wide energy ranges, timed on a case whose f falls far
 //                         below 1e-300 (denormal and zero values).
 #include <sys/resource.h>
@@ -204,11 +204,24 @@ Figures run(const Load& load) {
     return figures;
 }
 
+// An argument of letters picks the loads to run ("kinrun_bench ac"); none runs all. Anything
+// else is refused, so that a mistyped load does not pass for a run that measured nothing.
+bool isLoadPick(const std::string& pick) {
+    return !pick.empty() && pick.find_first_not_of("abc") == std::string::npos;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    // An argument of letters picks the loads to run ("kinrun_bench ac"); none runs all.
     const std::string pick = argc > 1 ? argv[1] : "abc";
+    if (argc > 2 || !isLoadPick(pick)) {
+        std::fprintf(stderr,
+                     "usage: kinrun_bench [abc]\n"
+                     "  runs the loads named by the letters (all three when none is given):\n"
+                     "  a: 2000 intervals, 22 processes; b: 20000 intervals, 202 processes;\n"
+                     "  c: as a, timed where f falls below 1e-300\n");
+        return 2;
+    }
     const Load loads[] = {
         {"(a) 2000 intervals, 22 processes", 2000, 20, 1.0, 10000.0, 21},
         {"(b) 20000 intervals, 202 processes", 20000, 200, 1.0, 10000.0, 21},
