@@ -34,7 +34,7 @@ ensure_deps() {
     if [ $no_locale -eq 1 ]; then
       echo "  sed -i 's/^# *de_DE.UTF-8 UTF-8/de_DE.UTF-8 UTF-8/' /etc/locale.gen && locale-gen" >&2
     fi
-    echo "(or: bash $scripts/install-deps.sh), then run this command again." >&2
+    printf '(or: bash %q), then run this command again.\n' "$scripts/install-deps.sh" >&2
     exit 1
   fi
 }
