@@ -442,8 +442,9 @@ TEST(GraphDataReader, NamesAByteOrderMarkOrAStrayCarriageReturn) {
     const std::string body = buildGdt(GdtLayout{});
     std::string strayEverywhere;
     for (char c : body) strayEverywhere += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    const std::string bom = "the file begins with a UTF-8 byte-order mark (bytes EF BB BF), "
-                            "which a graph-data file never holds";
+    const std::string bom =
+        "the file begins with a UTF-8 byte-order mark (bytes EF BB BF), "
+        "which a graph-data file never holds";
     const std::string stray =
         "the line ends with a stray carriage return (CR CR LF instead of CR LF)";
     const struct {
@@ -461,7 +462,7 @@ TEST(GraphDataReader, NamesAByteOrderMarkOrAStrayCarriageReturn) {
          stray},
         {"a distribution value", replaceLine(body, 21, " 0.20000E+00\r"), 21,
          ReadErrorKind::Malformed, stray},
-        {"the last line, without a line feed", body.substr(0, body.size() - 1) + "\r", 
+        {"the last line, without a line feed", body.substr(0, body.size() - 1) + "\r",
          countLines(body), ReadErrorKind::Malformed, stray},
     };
     for (const auto& row : rows) {
