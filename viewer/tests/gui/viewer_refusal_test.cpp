@@ -39,13 +39,11 @@ QStringList windowState(const TForm1& w) {
     s << "Save " + yesNo(w.Save1->isEnabled()) << "Print " + yesNo(w.Print1->isEnabled())
       << "Export " + yesNo(w.Export1->isEnabled());
     s << "pages shown " + yesNo(!w.PageControl1->isHidden())
-      << "toolbar shown " + yesNo(!w.Panel1->isHidden())
-      << QString("page %1").arg(w.activePage());
+      << "toolbar shown " + yesNo(!w.Panel1->isHidden()) << QString("page %1").arg(w.activePage());
     for (int page = 0; page < 8; ++page)
         s << QString("tab %1 %2").arg(page).arg(yesNo(w.PageControl1->isTabVisible(page)));
     for (const QToolButton* b : w.Panel1->findChildren<QToolButton*>())
-        s << b->objectName() + " shown " + yesNo(!b->isHidden()) + " down " +
-                 yesNo(b->isChecked());
+        s << b->objectName() + " shown " + yesNo(!b->isHidden()) + " down " + yesNo(b->isChecked());
     s << "Label1 " + w.Label1->text() << "Label2 " + w.Label2->text();
     for (const QListWidget* list : {w.CheckListBox1, w.CheckListBox2, w.CheckListBox3}) {
         QString marks;
