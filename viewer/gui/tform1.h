@@ -23,6 +23,7 @@ class QLabel;
 class QListWidget;
 class QMenu;
 class QPlainTextEdit;
+class QScrollArea;
 class QTabWidget;
 class QTextEdit;
 class QToolButton;
@@ -165,6 +166,7 @@ private:
     void pageLegend(int chart);
     int activeChart() const;  // 0 .. 5, or -1 on "Configuring" and "Listing"
 
+    QScrollArea* m_gasLineView;  // holds Label2
     TForm2* m_axisDialog;
     std::unique_ptr<UserDialogs> m_dialogs;
     output::OutputCommands m_output;  // asks through m_dialogs; keeps the printer between jobs
