@@ -64,24 +64,40 @@ QStringList windowState(const TForm1& w) {
 class ViewerRefusalTest : public QObject {
     Q_OBJECT
 private slots:
-    void aRefusedListingKeepsTheRunOnShow() {
+    void aRefusedFileKeepsTheRunOnShow() {
         QTemporaryDir dir;
         const QString gdt = dir.filePath("run.gdt");
         QVERIFY(QFile::copy(dataFile("n2_mode0.gdt"), gdt));
         writeFile(dir.filePath("run.lst"), "1  VORN LISTING\r\n");
+        QFile source(gdt);
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        const QByteArray run = source.readAll();
+        const QString bom = dir.filePath("bom.gdt"), stray = dir.filePath("stray.gdt");
+        writeFile(bom, "\xEF\xBB\xBF" + run);
+        writeFile(stray, QByteArray(run).replace("\r\n", "\r\r\n"));
         const QString large = dir.filePath("large.lst"), wide = dir.filePath("wide.lst");
         writeFile(large, QByteArray(100, 'x').append("\r\n").repeated(170'000));
         writeFile(wide, "1 first line\r\n" + QByteArray(10'001, 'x') + "\r\n");
         const QString fifo = dir.filePath("fifo.lst"), device = dir.filePath("device.lst");
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
         QVERIFY(QFile::link("/dev/null", device));
+        const QString listing = "The listing %1 cannot be shown: ";
+        const QString graph = "This *.gdt file is not Vorn output GDT file\nline 1: ";
         const struct {
-            QString path, reason;
+            QString path;
+            int filter;
+            QString message;
         } rows[] = {
-            {large, "it is larger than the 16 MB the viewer shows"},
-            {wide, "line 2 is longer than the 10000 characters the viewer shows"},
-            {fifo, "it is not a regular file"},
-            {device, "it is not a regular file"},
+            {large, 2, listing.arg(large) + "it is larger than the 16 MB the viewer shows"},
+            {wide, 2,
+             listing.arg(wide) + "line 2 is longer than the 10000 characters the viewer shows"},
+            {fifo, 2, listing.arg(fifo) + "it is not a regular file"},
+            {device, 2, listing.arg(device) + "it is not a regular file"},
+            {bom, 1,
+             graph + "the file begins with a UTF-8 byte-order mark (bytes EF BB BF), which a "
+                     "graph-data file never holds"},
+            {stray, 1,
+             graph + "the line ends with a stray carriage return (CR CR LF instead of CR LF)"},
         };
 
         Viewer v;
@@ -91,9 +107,8 @@ private slots:
         w.setActivePage(2);
         const QStringList before = windowState(w);
         for (const auto& row : rows) {
-            v.open(row.path, 2);
-            QCOMPARE(v.dialogs->errors,
-                     QStringList("The listing " + row.path + " cannot be shown: " + row.reason));
+            v.open(row.path, row.filter);
+            QCOMPARE(v.dialogs->errors, QStringList(row.message));
             QCOMPARE(windowState(w), before);
             v.dialogs->errors.clear();
         }
