@@ -6,6 +6,7 @@
 #include <cmath>
 #include <istream>
 #include <limits>
+#include <string_view>
 
 #include "common/graph_file_layout.h"
 #include "common/limits.h"
@@ -56,6 +57,16 @@ public:
         }
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.size() > size_t(kMaxLineLength)) tooLong();
+        // Both are left by an editor or a text conversion. They are named, as the line would
+        // otherwise be refused for what it seems to say, or taken with a CR in it.
+        if (m_line == 1 && line.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0)
+            throw Fault{ReadErrorKind::NotGraphFile, 1,
+                        "the file begins with a UTF-8 byte-order mark (bytes EF BB BF), which a "
+                        "graph-data file never holds"};
+        if (!line.empty() && line.back() == '\r')
+            throw Fault{m_line == 1 ? ReadErrorKind::NotGraphFile : ReadErrorKind::Malformed,
+                        m_line,
+                        "the line ends with a stray carriage return (CR CR LF instead of CR LF)"};
         return true;
     }
     void putBack(std::string line) {
@@ -66,6 +77,8 @@ public:
     int line() const { return m_line; }
 
 private:
+    static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
     [[noreturn]] void tooLong() const {
         throw Fault{m_line == 1 ? ReadErrorKind::NotGraphFile : ReadErrorKind::Malformed, m_line,
                     "the line is longer than " + std::to_string(kMaxLineLength) +

@@ -74,9 +74,10 @@ struct ReadResult {
 };
 
 // Reads a whole graph-data file into a fresh object; any deviation from the layout is an
-// error naming the line. Numbers use the full stop whatever the process locale. A path that
-// names something other than a regular file (a FIFO, a device, a folder) is refused without
-// waiting on it.
+// error naming the line. Lines end CR LF or LF; a UTF-8 byte-order mark before the first
+// line and a stray CR before a line end are refused by name. Numbers use the full stop
+// whatever the process locale. A path that names something other than a regular file (a
+// FIFO, a device, a folder) is refused without waiting on it.
 ReadResult readGraphData(std::istream& in);
 ReadResult readGraphFile(const std::string& path);
 

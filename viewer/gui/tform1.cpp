@@ -323,28 +323,34 @@ void TForm1::Open1Click() {
     const FileChoice choice = m_dialogs->openFile(this, request);
     if (!choice.accepted) return;
 
-    View1->menuAction()->setVisible(true);
+    // The file is read before the window changes: one that is refused leaves the run on
+    // show, its pages, caption, paths and View Mode as they are.
     if (choice.filterIndex != 2) {
+        std::optional<GraphData> run = readRun(choice.path);
+        if (!run) {
+            m_dialogs->error(this, readFailureMessage());
+            return;
+        }
+        View1->menuAction()->setVisible(true);
         Listing1->setChecked(false);
         Graphics1->setChecked(true);
         setTabVisible(7, Listing1->isChecked());
-        const QString previous[4] = {GdtPath, LstPath, BasePath, windowTitle()};
         GdtPath = choice.path;
         LstPath = withoutLast(GdtPath, 3) + "lst";
         BasePath = withoutLast(GdtPath, 4);
         setWindowTitle("Vorn ResultsViewing:  " + BasePath);
-        if (ReadGraphFile()) {
-            showPanel2AsPages();
-            showGraphTabs(true);
-        } else {
-            const QString message = readFailureMessage();
-            // The run on show stays, and so do the paths that belong to it.
-            GdtPath = previous[0], LstPath = previous[1], BasePath = previous[2];
-            setWindowTitle(previous[3]);
-            m_dialogs->error(this, message);
-        }
+        showRun(std::move(*run));
+        showPanel2AsPages();
+        showGraphTabs(true);
         return;
     }
+    // A listing that is not there is no refusal: the view says so in its place.
+    std::optional<QString> listing;
+    if (QFileInfo::exists(choice.path)) {
+        listing = readListing(choice.path);
+        if (!listing) return;
+    }
+    View1->menuAction()->setVisible(true);
     Listing1->setChecked(true);
     Graphics1->setChecked(false);
     Print1->setEnabled(true);
@@ -358,8 +364,8 @@ void TForm1::Open1Click() {
     BasePath = withoutLast(GdtPath, 4);
     setWindowTitle("Vorn Graph: " + BasePath);
     RichEdit1->clear();
-    if (QFileInfo::exists(LstPath)) {
-        loadListing();
+    if (listing) {
+        RichEdit1->setPlainText(*listing);
     } else {
         RichEdit1->appendPlainText("File " + LstPath + " is absent");
         RichEdit1->appendPlainText(kUseFileMenu);
@@ -368,19 +374,26 @@ void TForm1::Open1Click() {
 
 QString TForm1::readFailureMessage() const {
     if (m_lastReadKind == ReadErrorKind::NoCase)
-        return "The run that wrote " + GdtPath +
+        return "The run that wrote " + m_lastReadPath +
                " computed no case: there is nothing to draw.\n"
                "The reason is in its listing " +
-               withoutLast(GdtPath, 3) + "lst";
+               withoutLast(m_lastReadPath, 3) + "lst";
     return kNotGraphFile + "\n" + m_lastReadError;
 }
 
+// The menu has toggled the check mark before a View Mode handler runs; a file that is
+// refused puts it back, so that the window stays as it was.
 void TForm1::Listing1Click() {
     if (Listing1->isChecked() && QFileInfo::exists(LstPath)) {
+        const std::optional<QString> listing = readListing(LstPath);
+        if (!listing) {
+            Listing1->setChecked(false);
+            return;
+        }
         PageControl1->show();
         setTabVisible(7, true);
         setActivePage(7);
-        loadListing();
+        RichEdit1->setPlainText(*listing);
         return;
     }
     if (!QFileInfo::exists(LstPath))
@@ -399,6 +412,7 @@ void TForm1::Graphics1Click() {
             showGraphTabs(true);
         } else {
             m_dialogs->error(this, readFailureMessage());
+            Graphics1->setChecked(false);
         }
         return;
     }

@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "viewer/core/chart_model.h"
 #include "viewer/core/graph_data.h"
@@ -22,6 +23,7 @@ class QLabel;
 class QListWidget;
 class QMenu;
 class QPlainTextEdit;
+class QScrollArea;
 class QTabWidget;
 class QTextEdit;
 class QToolButton;
@@ -135,8 +137,14 @@ private:
     void showPanel2AsPages();
     NumberStyle numberStyle() const;
     void readStepOneEffects();
-    void loadListing();
-    // The error box text after a read that failed.
+    // Reads the graph-data file at path and changes nothing in the window; a refusal is kept
+    // for readFailureMessage.
+    std::optional<GraphData> readRun(const QString& path);
+    // Puts a run that was read in full on show.
+    void showRun(GraphData run);
+    // The listing at path as it is to be shown; a refusal is reported and changes nothing.
+    std::optional<QString> readListing(const QString& path);
+    // The error box text after a graph-data read that failed.
     QString readFailureMessage() const;
     void seriesButtonClick(int position, QToolButton* button);
     void transportButtonClick(QToolButton* clicked);
@@ -158,13 +166,14 @@ private:
     void pageLegend(int chart);
     int activeChart() const;  // 0 .. 5, or -1 on "Configuring" and "Listing"
 
+    QScrollArea* m_gasLineView;  // holds Label2
     TForm2* m_axisDialog;
     std::unique_ptr<UserDialogs> m_dialogs;
     output::OutputCommands m_output;  // asks through m_dialogs; keeps the printer between jobs
     GraphData m_data;
     std::array<ChartModel, kChartCount> m_charts;
     ViewerTexts m_texts;
-    QString m_lastReadError;
+    QString m_lastReadError, m_lastReadPath;
     ReadErrorKind m_lastReadKind = ReadErrorKind::Malformed;
 };
 

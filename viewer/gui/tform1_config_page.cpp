@@ -6,9 +6,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "viewer/core/title_layout.h"
 #include "viewer/gui/tform1.h"
@@ -61,11 +64,23 @@ void TForm1::buildConfiguringPage(QWidget* page) {
     Label3->setObjectName("Label3");
     for (QLabel* l : {Label1, Label2, Label3}) l->setTextFormat(Qt::PlainText);
     // The gas line takes the width it is given and is broken to fit it (showGasLine), so
-    // that a long one never widens the window.
+    // that a long one never widens the window; beyond a few lines it scrolls, so that it
+    // never makes the window taller either.
     Label2->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    Label2->installEventFilter(this);
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_gasLineView = new QScrollArea(panel3);
+    m_gasLineView->setObjectName("GasLineView");
+    m_gasLineView->setFrameShape(QFrame::NoFrame);
+    m_gasLineView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_gasLineView->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_gasLineView->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    m_gasLineView->setWidgetResizable(true);
+    m_gasLineView->setWidget(Label2);
+    m_gasLineView->viewport()->setAutoFillBackground(false);
+    Label2->setAutoFillBackground(false);
+    m_gasLineView->installEventFilter(this);
     header->addWidget(Label1, 0, 0, 1, 3);
-    header->addWidget(Label2, 1, 0, 1, 2);
+    header->addWidget(m_gasLineView, 1, 0, 1, 2);
     header->addWidget(Label3, 1, 2);
     SpeedButton16 = new QToolButton(panel3);
     SpeedButton16->setObjectName("SpeedButton16");
@@ -161,13 +176,17 @@ void TForm1::buildConfiguringPage(QWidget* page) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Label2 && event->type() == QEvent::Resize) showGasLine();
+    if (watched == m_gasLineView && event->type() == QEvent::Resize) showGasLine();
     return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm1::showGasLine() {
     const QFontMetricsF metrics(Label2->font());
-    const double room = Label2->contentsRect().width() - 1;
+    // Broken for the width left beside a scroll bar whether one is shown or not: a width
+    // that changed with it could break the line anew and take the scroll bar away again.
+    const double room = m_gasLineView->width() -
+                        m_gasLineView->verticalScrollBar()->sizeHint().width() -
+                        2 * Label2->margin() - 1;
     QStringList lines;
     const auto width = [&](const std::string& t) {
         return metrics.horizontalAdvance(QString::fromStdString(t));
@@ -178,6 +197,9 @@ void TForm1::showGasLine() {
         lines.append(QString::fromStdString(line));
     const QString text = lines.join('\n');
     if (Label2->text() != text) Label2->setText(text);
+    const int hidden = std::max(0, int(lines.size()) - kGasLineRowsShown);
+    const int height = Label2->sizeHint().height() - int(std::ceil(hidden * metrics.lineSpacing()));
+    if (m_gasLineView->height() != height) m_gasLineView->setFixedHeight(height);
 }
 
 void TForm1::showCaseSummary(int row) {

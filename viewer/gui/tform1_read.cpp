@@ -1,5 +1,6 @@
-// Reading a graph-data file or a listing into the viewer window. A graph-data file is read
-// into a fresh object; only a complete, well-formed file replaces the run on show.
+// Reading a graph-data file or a listing for the viewer window. Each is read whole before the
+// window changes: a file that is refused is reported and changes nothing, and only a file
+// read in full is shown.
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -46,22 +47,28 @@ void TForm1::readStepOneEffects() {
 }
 
 bool TForm1::ReadGraphFile() {
+    std::optional<GraphData> run = readRun(GdtPath);
+    if (!run) return false;
+    showRun(std::move(*run));
+    return true;
+}
+
+std::optional<GraphData> TForm1::readRun(const QString& path) {
+    ReadResult result = readGraphFile(QFile::encodeName(path).toStdString());
+    if (result.data) return std::move(result.data);
+    m_lastReadError = QString::fromStdString(describe(result.error));
+    m_lastReadKind = result.error.kind;
+    m_lastReadPath = path;
+    return std::nullopt;
+}
+
+void TForm1::showRun(GraphData run) {
     readStepOneEffects();
-    ReadResult result = readGraphFile(QFile::encodeName(GdtPath).toStdString());
-    const bool read = result.data.has_value();
-    if (read) {
-        m_lastReadError.clear();
-        m_lastReadKind = ReadErrorKind::Malformed;
-        m_data = std::move(*result.data);
-        applyReadToWindow();
-        Loaded = true;
-    } else {
-        m_lastReadError = QString::fromStdString(describe(result.error));
-        m_lastReadKind = result.error.kind;
-    }
+    m_data = std::move(run);
+    applyReadToWindow();
+    Loaded = true;
     // Step 1 made "Configuring" the page shown: toolbar and menu follow it.
     PageControl1Change();
-    return read;
 }
 
 void TForm1::applyReadToWindow() {
@@ -97,15 +104,14 @@ void TForm1::applyReadToWindow() {
     showCaseSummary(0);
 }
 
-void TForm1::loadListing() {
-    RichEdit1->clear();
-    const ListingRead listing = readListingFile(QFile::encodeName(LstPath).toStdString());
-    // The listing is plain text; column 1 holds the control characters, shown as they are.
-    if (listing.ok)
-        RichEdit1->setPlainText(
-            QString::fromLatin1(listing.text.data(), qsizetype(listing.text.size())));
-    else
+std::optional<QString> TForm1::readListing(const QString& path) {
+    const ListingRead listing = readListingFile(QFile::encodeName(path).toStdString());
+    if (!listing.ok) {
         m_dialogs->error(this, QFile::decodeName(QByteArray::fromStdString(listing.error)));
+        return std::nullopt;
+    }
+    // The listing is plain text; column 1 holds the control characters, shown as they are.
+    return QString::fromLatin1(listing.text.data(), qsizetype(listing.text.size()));
 }
 
 }  // namespace vorn::viewer

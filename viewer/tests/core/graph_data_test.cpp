@@ -438,6 +438,47 @@ TEST(GraphDataReader, RefusesALineAsSoonAsItIsTooLong) {
     EXPECT_EQ(gas, longest.data->gasLine);
 }
 
+TEST(GraphDataReader, NamesAByteOrderMarkOrAStrayCarriageReturn) {
+    const std::string body = buildGdt(GdtLayout{});
+    std::string strayEverywhere;
+    for (char c : body) strayEverywhere += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const std::string bom =
+        "the file begins with a UTF-8 byte-order mark (bytes EF BB BF), "
+        "which a graph-data file never holds";
+    const std::string stray =
+        "the line ends with a stray carriage return (CR CR LF instead of CR LF)";
+    const struct {
+        const char* what;
+        std::string text;
+        int line;
+        ReadErrorKind kind;
+        const std::string& reason;
+    } rows[] = {
+        {"a byte-order mark", "\xEF\xBB\xBF" + body, 1, ReadErrorKind::NotGraphFile, bom},
+        {"a byte-order mark and CR CR LF", "\xEF\xBB\xBF" + strayEverywhere, 1,
+         ReadErrorKind::NotGraphFile, bom},
+        {"every line CR CR LF", strayEverywhere, 1, ReadErrorKind::NotGraphFile, stray},
+        {"the gas line", replaceLine(body, 4, " Pure N2      \r"), 4, ReadErrorKind::Malformed,
+         stray},
+        {"a distribution value", replaceLine(body, 21, " 0.20000E+00\r"), 21,
+         ReadErrorKind::Malformed, stray},
+        {"the last line, without a line feed", body.substr(0, body.size() - 1) + "\r",
+         countLines(body), ReadErrorKind::Malformed, stray},
+    };
+    for (const auto& row : rows) {
+        const ReadResult r = readLines(row.text);
+        ASSERT_FALSE(r.data) << row.what;
+        EXPECT_EQ(row.kind, r.error.kind) << row.what;
+        EXPECT_EQ(row.line, r.error.line) << row.what;
+        EXPECT_EQ(row.reason, r.error.reason) << row.what;
+    }
+    // A CR LF or LF line end alone, and a blank line, are no fault.
+    for (const std::string& text : {body, replaceLine(body, 3, "")}) {
+        const ReadResult r = readLines(text);
+        EXPECT_TRUE(r.data) << describe(r.error);
+    }
+}
+
 TEST(GraphDataReader, KnowsTheFilesOfARunThatComputedNoCase) {
     const std::string body = buildGdt(GdtLayout{});
     const std::string header = firstLines(body, 16);

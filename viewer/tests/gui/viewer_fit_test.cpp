@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QListWidget>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -219,6 +221,49 @@ private slots:
                 QCOMPARE(squeezed(drawn).remove(QChar(0x2028)), whole);
             }
         }
+    }
+
+    void aGasLineAtTheReadersLimitWrapsWithinConfiguring() {
+        QTemporaryDir dir;
+        GdtLayout layout;
+        std::string gas;
+        while (gas.size() < 1000) gas += "XE  /";
+        gas.resize(1000);  // the longest line the reader takes
+        layout.gasLine = gas;
+        const auto squeezed = [](QString s) { return s.remove(' ').remove('\n'); };
+        Viewer v;
+        TForm1& w = v.form1;
+        w.resize(764, 570);
+        settle();
+        const QSize size = w.size();
+        v.open(test::writeGdt(dir.path(), "long-gas.gdt", layout));
+        QCOMPARE(v.dialogs->errors, QStringList());
+        settle();
+        QCOMPARE(w.size(), size);
+        QCOMPARE(squeezed(w.Label2->text()), squeezed(QString::fromStdString(gas)));
+        // Every line of it can be seen: the label has the height of all its lines, within the
+        // page's width, and what the page does not show of it is reached by scrolling.
+        QWidget* page = w.TabSheets[0];
+        QVERIFY(w.Label2->height() >= w.Label2->sizeHint().height());
+        const QRect onPage(w.Label2->mapTo(page, QPoint(0, 0)), w.Label2->size());
+        QVERIFY2(onPage.right() < page->width(), qPrintable(QString::number(onPage.right())));
+        const int hidden = w.Label2->height() - w.Label2->visibleRegion().boundingRect().height();
+        if (hidden > 0) {
+            QScrollArea* scroll = nullptr;
+            for (QWidget* p = w.Label2->parentWidget(); p && !scroll; p = p->parentWidget())
+                scroll = qobject_cast<QScrollArea*>(p);
+            QVERIFY2(scroll != nullptr, qPrintable(QString("%1 px hidden").arg(hidden)));
+            QVERIFY(scroll->verticalScrollBar()->maximum() >= hidden);
+        }
+        // The lists below keep room for their rows.
+        QVERIFY2(w.CheckListBox2->height() >= 150,
+                 qPrintable(QString::number(w.CheckListBox2->height())));
+
+        // A run with a short gas line after it: the window is as it was.
+        v.open(test::writeGdt(dir.path(), "short-gas.gdt", GdtLayout{}));
+        settle();
+        QCOMPARE(w.size(), size);
+        QCOMPARE(w.Label2->text(), QString(" Pure N2      "));
     }
 };
 
