@@ -6,8 +6,8 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -23,10 +23,6 @@
 namespace vorn::guide {
 namespace fs = std::filesystem;
 namespace {
-
-// The settings the guide's chapter on a new gas types into the window.
-constexpr double kToyFieldValues[] = {50, 100, 200};    // E/N, Td
-constexpr double kToyEnergyRanges[] = {60, 100, 160};  // eV
 
 std::string readWhole(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -82,27 +78,39 @@ void makeBankWithToyGas(const std::string& bank) {
     std::ofstream(bank + "/Gasnames.cnf", std::ios::binary | std::ios::trunc) << list;
 }
 
-GuideRun makeToyGasRun() {
+struct WindowSettings {
+    std::string gas;  // base name of the gas to check
+    std::vector<double> fieldValues, energyRanges;
+};
+
+// What the window does between "Program" and "Execute" for the guide's calculations:
+// the gas checked, the field values and energy ranges typed into the variant grid,
+// "Full" chosen; everything else at the values every load sets.
+GuideRun windowRun(const std::string& name, const WindowSettings& settings) {
     GuideRun run;
-    run.folder = scratchFolder("toygas");
+    run.folder = scratchFolder(name);
     makeBankWithToyGas(run.folder + "/Gasfiles");
     setup::CalculationModel model = setup::CalculationModel::atStartUp(run.folder);
     const setup::DataBankLoad load = setup::programDataBank(model);
-    if (load.warning || !load.errors.empty() || model.GasFileNames[0] != "toygas") {
+    int gas = -1;
+    for (int g = 0; g < model.GasCount; ++g) {
+        if (model.GasFileNames[g] == settings.gas) gas = g;
+    }
+    if (load.warning || !load.errors.empty() || gas < 0) {
         throw std::runtime_error("the bank with the guide's gas does not load");
     }
-    setup::setGasChecked(model, 0, true, '.');
-    for (std::size_t i = 0; i < std::size(kToyFieldValues); ++i) {
-        model.EN[i] = kToyFieldValues[i];
-        model.Er[i] = kToyEnergyRanges[i];
+    setup::setGasChecked(model, gas, true, '.');
+    for (std::size_t i = 0; i < settings.fieldValues.size(); ++i) {
+        model.EN[i] = settings.fieldValues[i];
+        model.Er[i] = settings.energyRanges[i];
     }
     model.OutputMode = 1;  // "Full"
     setup::buildSummaryPage(model, '.');
     const setup::WriteResult written =
         setup::writeSolverInputs(model, [](const std::string&) { return true; });
     if (!written.error.empty()) throw std::runtime_error(written.error);
-    for (const char* name : {"Param.tmp", "React.tmp", "Cross.tmp"})
-        run.written[name] = readWhole(run.folder + "/" + name);
+    for (const char* file : {"Param.tmp", "React.tmp", "Cross.tmp"})
+        run.written[file] = readWhole(run.folder + "/" + file);
     run.end = runProgram({KINRUN_PROGRAM}, run.folder);
     keepOutputs(run, "Tmp");
     return run;
@@ -158,24 +166,24 @@ GuideRun variantRun(const std::string& name, const GuideRun& from, const std::st
 std::string unchanged(std::string tape) { return tape; }
 
 // The guide's gas with its momentum-transfer table ending at 50 eV: the energy and
-// cross-section cards of its first block lose their last value (1000 eV, 1.0).
+// cross-section cards of its first block (lines 3 and 4 of the tape) lose their
+// seventh value (1000 eV, 1.0).
 std::string momentumTableCutAt50(std::string tape) {
-    for (const auto& [whole, cut] :
-         {std::pair<std::string, std::string>{"      50.0    1000.0\r\n", "      50.0\r\n"},
-          {"       6.0       1.0\r\n", "       6.0\r\n"}}) {
-        const std::size_t at = tape.find(whole);
-        if (at == std::string::npos) throw std::runtime_error("the guide's tape changed");
-        tape.replace(at, whole.size(), cut);
+    std::vector<std::string> lines = crlfLines(tape);
+    if (lines.size() < 4 || trimmedRight(lines[2]).substr(50) != "      50.0    1000.0") {
+        throw std::runtime_error("the guide's tape changed");
     }
-    return tape;
+    lines[2] = lines[2].substr(0, 60);
+    lines[3] = lines[3].substr(0, 60);
+    return crlfText(lines);
 }
 
 }  // namespace
 
 std::string scratchFolder(const std::string& purpose) {
     static int count = 0;
-    const std::string folder =
-        scratchRoot().path + "/" + std::to_string(++count) + " " + purpose;  // a blank, as users have
+    const std::string folder = scratchRoot().path + "/" + std::to_string(++count) + " " +
+                               purpose;  // a blank, as users have
     fs::create_directories(folder);
     return folder;
 }
@@ -207,7 +215,12 @@ const GuideRun& guideRun(const std::string& name) {
         if (name == "example") {
             run = std::make_unique<GuideRun>(makeExampleRun());
         } else if (name == "toygas") {
-            run = std::make_unique<GuideRun>(makeToyGasRun());
+            // The settings the guide's chapter on a new gas types into the window.
+            run = std::make_unique<GuideRun>(
+                windowRun(name, {"toygas", {50, 100, 200}, {60, 100, 160}}));
+        } else if (name == "maxwell") {
+            // The first calculation of the guide.
+            run = std::make_unique<GuideRun>(windowRun(name, {"maxwell", {2}, {40}}));
         } else if (name == "toygas-20000") {
             const GuideRun& toy = guideRun("toygas");
             run = std::make_unique<GuideRun>(variantRun(
@@ -219,9 +232,9 @@ const GuideRun& guideRun(const std::string& name) {
                            momentumTableCutAt50));
         } else if (name == "not-converged") {
             const GuideRun& example = guideRun("example");
-            run = std::make_unique<GuideRun>(variantRun(
-                name, example, oneCaseParameters(example, "10.0000", "10.0000", "2000"),
-                unchanged));
+            run = std::make_unique<GuideRun>(
+                variantRun(name, example, oneCaseParameters(example, "10.0000", "10.0000", "2000"),
+                           unchanged));
         } else {
             throw std::runtime_error("no run named " + name);
         }

@@ -1,7 +1,8 @@
 // The runs the user's guide shows, made once per test program in a temporary folder:
-// the example calculation run by hand, and the guide's hand-made gas prepared as the
-// set-up window prepares it ("Program", the gas checked, the field values typed,
-// "Execute") and run by the solver.
+// the example calculation run by hand; the guide's first calculation and its
+// hand-made gas, prepared as the set-up window prepares them ("Program", the gas
+// checked, the field values typed, "Execute") and run by the solver; and variants of
+// these that show what the guide explains.
 #pragma once
 
 #include <map>
@@ -21,14 +22,15 @@ struct Finished {
 Finished runProgram(const std::vector<std::string>& argv, const std::string& folder);
 
 struct GuideRun {
-    std::string folder;                                // where it ran
-    Finished end;                                      // the solver's end
-    std::map<std::string, std::string> written;        // input file name -> contents
-    std::vector<std::string> listing, graph;           // the outputs' lines
+    std::string folder;                          // where it ran
+    Finished end;                                // the solver's end
+    std::map<std::string, std::string> written;  // input file name -> contents
+    std::vector<std::string> listing, graph;     // the outputs' lines
 };
 
-// "example", "toygas", "toygas-20000", "toygas-short-table" or "not-converged" (the
-// example deck at 10 Td and 10 eV); made on first use, in a folder that lives until the program ends.
+// "example", "maxwell", "toygas", "toygas-20000", "toygas-short-table" or "not-converged" (the
+// example deck at 10 Td and 10 eV); made on first use, in a folder that lives until the program
+// ends.
 const GuideRun& guideRun(const std::string& name);
 
 // A fresh folder below the temporary folder, removed when the program ends.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 
@@ -13,6 +14,10 @@
 #include "common/param_file.h"
 #include "docs/tests/guide_runs.h"
 #include "docs/tests/guide_text.h"
+#include "setup/core/execute.h"
+#include "setup/core/parameter_rules.h"
+#include "setup/core/solver_input_writer.h"
+#include "setup/core/solver_launcher.h"
 
 namespace vorn::guide {
 namespace {
@@ -77,9 +82,10 @@ std::vector<std::vector<std::string>> bodyRows(const MarkedBlock& table) {
 
 // Every kind of marker the guide may use; a misspelt one would check nothing.
 TEST(Guide, EveryMarkerIsKnownAndHasItsBlock) {
-    const std::set<std::string> known = {"same-as",  "lines-of",   "in-listing",    "in-graph",
-                                         "written",  "run",        "program",       "columns",
-                                         "param-lines", "listing-units", "statuses"};
+    const std::set<std::string> known = {
+        "same-as", "lines-of",   "in-listing", "in-graph",        "written",
+        "run",     "program",    "columns",    "param-lines",     "listing-units",
+        "units",   "checked-by", "ctest",      "window-messages", "statuses"};
     const std::vector<MarkedBlock> blocks = readMarkedBlocks(kSource + "/docs");
     EXPECT_GE(blocks.size(), 20u);
     for (const MarkedBlock& b : blocks) {
@@ -115,13 +121,16 @@ TEST(Guide, FileExcerptsEqualTheFiles) {
 }
 
 TEST(Guide, RunsEndAsTheGuideSays) {
-    for (const char* name : {"example", "toygas"}) {
+    // Runs whose listing holds no warning page say nothing on the error stream.
+    for (const char* name : {"example", "maxwell", "toygas", "toygas-20000"}) {
         const GuideRun& run = guideRun(name);
         EXPECT_EQ(0, run.end.status) << name << ": " << joined(run.end.errorLines);
         EXPECT_TRUE(run.end.errorLines.empty()) << name << ": " << joined(run.end.errorLines);
         EXPECT_GT(run.listing.size(), 100u) << name;
         EXPECT_GT(run.graph.size(), 100u) << name;
     }
+    EXPECT_EQ(0, guideRun("not-converged").end.status);
+    EXPECT_EQ(3, guideRun("toygas-short-table").end.status);
 }
 
 TEST(Guide, OutputExcerptsAreInTheOutputs) {
@@ -180,6 +189,11 @@ TEST(Guide, ProgramsNamedAreBuilt) {
             EXPECT_NE(std::string::npos, text.find(path.substr(path.rfind('/') + 1)))
                 << b.where << ": the block does not name " << path;
         }
+        // Scripts the block runs are those of the clone.
+        const std::regex script(R"(scripts/[A-Za-z0-9_./-]+)");
+        const std::string text = joined(b.lines);
+        for (std::sregex_iterator m(text.begin(), text.end(), script), end; m != end; ++m)
+            EXPECT_TRUE(fs::exists(kSource + "/" + m->str())) << b.where << ": " << m->str();
     }
 }
 
@@ -198,7 +212,8 @@ std::vector<Columns> expectedColumns(const std::string& card) {
     const std::size_t name = kSpeciesNameColumns, field = kSpeciesFieldColumns;
     const std::size_t code = kDataColumns + 1;
     if (card == "reaction-card")
-        return {{1, kReactionTextColumns, ""}, {kReactionTextColumns + 1, kDataColumns, ""},
+        return {{1, kReactionTextColumns, ""},
+                {kReactionTextColumns + 1, kDataColumns, ""},
                 {code, kWidth, ""}};
     if (card == "species-card")
         return {{1, name, ""},
@@ -232,16 +247,18 @@ TEST(Guide, CardColumnTablesMatchTheCardLayout) {
         for (std::size_t i = 0; i < rows.size(); ++i) {
             ASSERT_GE(rows[i].size(), 3u) << b.where;
             EXPECT_EQ(rangeText(expected[i].first, expected[i].last), rows[i][0]) << b.where;
-            if (!expected[i].unit.empty())
+            if (!expected[i].unit.empty()) {
                 EXPECT_EQ(expected[i].unit, withoutTicks(rows[i][2])) << b.where << " row " << i;
+            }
         }
     }
 }
 
-TEST(Guide, ParameterFileTableMatchesTheFileLayout) {
+// The lines of Param.tmp with their units ("-": a number without a unit).
+std::vector<Columns> parameterLines() {
     using namespace vorn::param_file;
     const int n = limits::kMaxFieldValues - 1;
-    const std::vector<Columns> expected = {
+    return {
         {kHeaderLine, kHeaderLine, ""},
         {kFieldModeLine, kFieldModeLine, ""},
         {kFrequencyLine, kFrequencyLine, "MHz"},
@@ -262,6 +279,11 @@ TEST(Guide, ParameterFileTableMatchesTheFileLayout) {
         {kListingFileNameLine, kListingFileNameLine, "-"},
         {kOutputModeLine, kOutputModeLine, "-"},
     };
+}
+
+TEST(Guide, ParameterFileTableMatchesTheFileLayout) {
+    using namespace vorn::param_file;
+    const std::vector<Columns> expected = parameterLines();
     const std::vector<MarkedBlock> tables = blocksOfKind("param-lines");
     ASSERT_EQ(1u, tables.size());
     const auto rows = bodyRows(tables[0]);
@@ -269,7 +291,9 @@ TEST(Guide, ParameterFileTableMatchesTheFileLayout) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         ASSERT_GE(rows[i].size(), 4u) << tables[0].where;
         EXPECT_EQ(rangeText(expected[i].first, expected[i].last), rows[i][0]) << "row " << i;
-        if (!expected[i].unit.empty()) EXPECT_EQ(expected[i].unit, rows[i][2]) << "row " << i;
+        if (!expected[i].unit.empty()) {
+            EXPECT_EQ(expected[i].unit, rows[i][2]) << "row " << i;
+        }
     }
     // The grid limits the window enforces.
     const std::string meshLimits = rows[12][3];
@@ -299,8 +323,8 @@ TEST(Guide, ListingLabelsAndUnitsAreThoseThePagesPrint) {
                 return at != std::string::npos && at < 30 && eq != std::string::npos &&
                        (unit == "-" ? l.find_first_of("ABCDFGHIJKLMNOPQRSTUVWXYZ/", eq + 14) ==
                                           std::string::npos
-                                    : l.size() >= unit.size() &&
-                                          l.compare(l.size() - unit.size(), unit.size(), unit) == 0);
+                                    : l.size() >= unit.size() && l.compare(l.size() - unit.size(),
+                                                                           unit.size(), unit) == 0);
             });
             EXPECT_TRUE(found) << b.where << ": no line \"" << label << " = ... " << unit << "\"";
         }
@@ -323,6 +347,8 @@ TEST(Guide, ExitStatusTableTellsWhatTheSolverSays) {
     scenarios.push_back({"example", 0, example.folder});
     // No Param.tmp: an input file missing.
     const std::string missing = scratchFolder("missing");
+    for (const char* name : {"React.tmp", "Cross.tmp"})
+        std::ofstream(missing + "/" + name) << example.written.at(name);
     scenarios.push_back({"missing Param.tmp", 2, missing});
     // The example with its first E/N set to 0: no case can run.
     const std::string noCase = scratchFolder("no case");
@@ -342,9 +368,8 @@ TEST(Guide, ExitStatusTableTellsWhatTheSolverSays) {
     scenarios.push_back({"bad number", 2, badNumber});
 
     for (const Scenario& s : scenarios) {
-        const Finished end = s.folder == example.folder
-                                 ? example.end
-                                 : runProgram({KINRUN_PROGRAM}, s.folder);
+        const Finished end =
+            s.folder == example.folder ? example.end : runProgram({KINRUN_PROGRAM}, s.folder);
         EXPECT_EQ(s.status, end.status) << s.what;
         bool rowFound = false;
         for (const auto& row : rows) {
@@ -367,6 +392,117 @@ TEST(Guide, ExitStatusTableTellsWhatTheSolverSays) {
         }
         EXPECT_TRUE(rowFound) << "no row for status " << s.status;
     }
+}
+
+// The units table: a unit given for a Param.tmp line is that line's; one given for a
+// listing label is the one the table of the plasma-parameter page gives.
+TEST(Guide, UnitsTableAgreesWithTheFileAndListingTables) {
+    const std::vector<MarkedBlock> tables = blocksOfKind("units");
+    const std::vector<MarkedBlock> listingTables = blocksOfKind("listing-units");
+    ASSERT_EQ(1u, tables.size());
+    ASSERT_FALSE(listingTables.empty());
+    std::map<std::string, std::string> labelUnits;
+    for (const auto& row : bodyRows(listingTables[0])) labelUnits[withoutTicks(row[0])] = row[3];
+    const std::vector<Columns> lines = parameterLines();
+    for (const auto& row : bodyRows(tables[0])) {
+        ASSERT_GE(row.size(), 4u) << tables[0].where;
+        const std::string& unit = row[1];
+        EXPECT_FALSE(row[2].empty() && row[3].empty()) << row[0] << ": neither line nor label";
+        if (!row[2].empty()) {
+            const auto line = std::find_if(lines.begin(), lines.end(), [&](const Columns& c) {
+                return rangeText(c.first, c.last) == row[2];
+            });
+            ASSERT_NE(lines.end(), line) << row[0] << ": no Param.tmp line " << row[2];
+            EXPECT_EQ(line->unit, unit) << row[0] << ", Param.tmp line " << row[2];
+        }
+        if (!row[3].empty()) {
+            const std::string label = withoutTicks(row[3]);
+            ASSERT_TRUE(labelUnits.count(label)) << row[0] << ": no listing label " << label;
+            EXPECT_EQ(labelUnits[label], unit) << row[0] << ", listing label " << label;
+        }
+    }
+}
+
+std::string ctestList(const std::string& regex) {
+    const std::string folder = scratchFolder("ctest");
+    const Finished end = runProgram({"/bin/sh", "-c", "\"$0\" --test-dir \"$1\" -N -R \"$2\" >&2",
+                                     CTEST_PROGRAM, VORN_BINARY_ROOT, regex},
+                                    folder);
+    return joined(end.errorLines);
+}
+
+// Each test the table names exists under ctest, holds every tolerance the row quotes,
+// and is selected by the rerun command the guide gives.
+TEST(Guide, CheckedByTableNamesTheTestsAndTheirTolerances) {
+    const std::vector<MarkedBlock> tables = blocksOfKind("checked-by");
+    const std::vector<MarkedBlock> commands = blocksOfKind("ctest");
+    ASSERT_EQ(1u, tables.size());
+    ASSERT_EQ(1u, commands.size());
+    const std::regex command(R"(ctest --test-dir build -R '([^']+)')");
+    std::smatch m;
+    ASSERT_EQ(1u, commands[0].lines.size()) << commands[0].where;
+    ASSERT_TRUE(std::regex_match(commands[0].lines[0], m, command)) << commands[0].where;
+    const std::string selected = ctestList(m[1].str());
+    std::string sources;
+    for (const auto& entry : fs::directory_iterator(kSource + "/solver/tests")) {
+        if (entry.path().extension() == ".cpp") sources += joined(fileLines(entry.path()));
+    }
+    const std::regex quoted("`([^`]+)`");
+    for (const auto& row : bodyRows(tables[0])) {
+        ASSERT_GE(row.size(), 4u) << tables[0].where;
+        const std::string name = withoutTicks(row[0]);
+        const std::size_t dot = name.find('.');
+        ASSERT_NE(std::string::npos, dot) << name;
+        EXPECT_NE(std::string::npos, selected.find(name))
+            << name << " is not selected by " << commands[0].lines[0];
+        const std::string head =
+            "TEST(" + name.substr(0, dot) + ", " + name.substr(dot + 1) + ") {";
+        const std::size_t start = sources.find(head);
+        ASSERT_NE(std::string::npos, start) << "no test " << name;
+        const std::string body = sources.substr(start, sources.find("\n}\n", start) - start);
+        const std::string& tolerances = row[3];
+        for (std::sregex_iterator q(tolerances.begin(), tolerances.end(), quoted), end; q != end;
+             ++q) {
+            EXPECT_NE(std::string::npos, body.find((*q)[1].str()))
+                << name << " does not use the tolerance " << (*q)[1].str();
+        }
+    }
+}
+
+// The window's messages about a calculation, word for word; <folder> and <name>
+// stand for the output folder and name.
+TEST(Guide, WindowMessagesAreTheWindowsOwn) {
+    const std::vector<MarkedBlock> tables = blocksOfKind("window-messages");
+    ASSERT_EQ(1u, tables.size());
+    std::set<std::string> quoted;
+    for (const auto& row : bodyRows(tables[0])) quoted.insert(withoutTicks(row[0]));
+    auto finished = [](int status) {
+        setup::FinishedRun run;
+        run.end.status = status;
+        run.outputBase = "<folder>/<name>";
+        std::string text = *setup::solverFailureMessage(run);
+        return text.substr(0, text.find("\n"));
+    };
+    const std::set<std::string> own = {
+        setup::kNoMixture,
+        setup::kNoFieldVariant,
+        setup::kNoOutputName,
+        setup::overwriteQuestion("<folder>/<name>"),
+        setup::SolverLauncher::notStartedMessage("<folder>/Kinrun.prg"),
+        finished(3),
+        finished(2),
+        setup::kMustBeFloat,
+        setup::kMustBePositiveFloat,
+        setup::kMustBeAboveZero,
+        setup::kMustBeNonNegative,
+        setup::kAccuracyLimit,
+        setup::kGridSizeLimit,
+        setup::kTemperatureMustBePositive,
+        setup::kPressureMustBePositive,
+        setup::kElectronConcMustBeNonNegative,
+    };
+    for (const std::string& m : quoted) EXPECT_TRUE(own.count(m)) << "not the window's: " << m;
+    for (const std::string& m : own) EXPECT_TRUE(quoted.count(m)) << "not in the guide: " << m;
 }
 
 }  // namespace
