@@ -1,8 +1,8 @@
 // The marked parts of the user's guide. A marker is an HTML comment alone on a line,
 //   <!-- check: KIND ARG... -->
 // and the fenced block or the table that follows it (blank lines between are allowed)
-// is what the marker checks. Markers and their blocks are invisible to no one: the
-// rendered guide shows the block as usual and hides only the comment.
+// is what the marker checks. A rendered page hides the comment and shows the block as
+// any other; the kinds of check are listed in guide_test.cpp.
 #pragma once
 
 #include <string>
