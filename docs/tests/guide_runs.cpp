@@ -81,6 +81,8 @@ void makeBankWithToyGas(const std::string& bank) {
 struct WindowSettings {
     std::string gas;  // base name of the gas to check
     std::vector<double> fieldValues, energyRanges;
+    bool maxwellian = false;  // "Maxwellian Vorn Calculations" ticked
+    double startTe = 0;       // "Start Te,  K" typed; 0: left at its default
 };
 
 // What the window does between "Program" and "Execute" for the guide's calculations:
@@ -105,6 +107,8 @@ GuideRun windowRun(const std::string& name, const WindowSettings& settings) {
         model.Er[i] = settings.energyRanges[i];
     }
     model.OutputMode = 1;  // "Full"
+    model.Maxwellian = settings.maxwellian;
+    if (settings.startTe > 0) model.StartTe = settings.startTe;
     setup::buildSummaryPage(model, '.');
     const setup::WriteResult written =
         setup::writeSolverInputs(model, [](const std::string&) { return true; });
@@ -218,6 +222,8 @@ const GuideRun& guideRun(const std::string& name) {
             // The settings the guide's chapter on a new gas types into the window.
             run = std::make_unique<GuideRun>(
                 windowRun(name, {"toygas", {50, 100, 200}, {60, 100, 160}}));
+        } else if (name == "toygas-maxwellian") {
+            run = std::make_unique<GuideRun>(windowRun(name, {"toygas", {50}, {60}, true, 50000}));
         } else if (name == "maxwell") {
             // The first calculation of the guide.
             run = std::make_unique<GuideRun>(windowRun(name, {"maxwell", {2}, {40}}));

@@ -122,7 +122,7 @@ TEST(Guide, FileExcerptsEqualTheFiles) {
 
 TEST(Guide, RunsEndAsTheGuideSays) {
     // Runs whose listing holds no warning page say nothing on the error stream.
-    for (const char* name : {"example", "maxwell", "toygas", "toygas-20000"}) {
+    for (const char* name : {"example", "maxwell", "toygas", "toygas-maxwellian", "toygas-20000"}) {
         const GuideRun& run = guideRun(name);
         EXPECT_EQ(0, run.end.status) << name << ": " << joined(run.end.errorLines);
         EXPECT_TRUE(run.end.errorLines.empty()) << name << ": " << joined(run.end.errorLines);
