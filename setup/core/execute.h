@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "setup/core/calculation_model.h"
 #include "setup/core/solver_input_writer.h"
@@ -27,6 +28,9 @@ inline constexpr int kSolverComputedNoCase = 3;
 struct FinishedRun {
     SolverRun end;
     std::string outputBase;
+    // Where each line of the run's Cross.tmp and React.tmp came from.
+    std::vector<LineOrigin> tapeOrigins;
+    std::vector<LineOrigin> deckOrigins;
 };
 using RunFinished = std::function<void(const FinishedRun& run)>;
 
@@ -34,8 +38,20 @@ using RunFinished = std::function<void(const FinishedRun& run)>;
 // (status 0) and for a run that could not be started, which has its own box
 // (SolverLauncher::notStartedMessage). A run that computed no case names its
 // listing; any other failure gives the status or the signal and the solver's last
-// messages.
+// messages. A message that names a line of Cross.tmp or React.tmp is followed by
+// the data-bank file and line it came from.
 std::optional<std::string> solverFailureMessage(const FinishedRun& run);
+
+// The warning box (OK) to show for a run that ended with status 0 but wrote lines
+// on its error stream (a listing that warns of missing cross-section data, a fatal
+// stop after complete cases, a result no gas can have): those lines and the
+// listing's name. None for any other run.
+std::optional<std::string> solverWarningMessage(const FinishedRun& run);
+
+// For every "Cross.tmp, line N" and "React.tmp, line N" in `messages` (the file
+// name alone or at the end of a path), once each in order: the data-bank file and
+// line that written line came from; empty when none names such a line.
+std::string bankOriginsOfNamedLines(const std::string& messages, const FinishedRun& run);
 
 struct ExecuteOutcome {
     std::string error;     // error box to show (OK), or empty
@@ -44,8 +60,11 @@ struct ExecuteOutcome {
 
 // In order: no mixture -> kNoMixture; no counting field variant -> kNoFieldVariant;
 // a solver running -> nothing (no message, nothing written); an empty output name
-// -> kNoOutputName; an output path longer than the solver reads -> error; more
-// reactions or species names than the solver's tables hold -> error; write the
+// -> kNoOutputName; an output folder or name holding a control character (a line
+// break would split Param.tmp) -> error; an output path longer than the solver
+// reads -> error; a checked gas's .crs or .rc file that cannot be used -> error
+// naming it; more reactions or species names than the solver's tables hold ->
+// error; write the
 // files (a write error -> its message; No to the overwrite question -> stop);
 // start the solver; `onFinished` gets its end. Every refusal writes nothing.
 // Call it with the summary page freshly built (that fixes OutName).
