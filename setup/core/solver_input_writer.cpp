@@ -46,10 +46,11 @@ private:
     BankTrace* m_trace;
 };
 
-// Copies card images up to the next end card (not copied) or the end of the file;
-// `line` counts the lines of `file` read so far.
-void copySection(std::istream& in, TracedCards& out, const std::string& file, std::size_t& line) {
+// Copies card images of `file` up to the next end card (not copied) or the end of
+// the file.
+void copySection(std::istream& in, TracedCards& out, const std::string& file) {
     std::string text;
+    std::size_t line = 0;
     while (out.good() && readLine(in, text)) {
         ++line;
         if (card::isEndCard(text)) break;
@@ -154,8 +155,7 @@ bool writeCrossSectionTape(const CalculationModel& model, std::ostream& out, Ban
             continue;
         }
         std::istringstream section(std::move(*crs.content));
-        std::size_t line = 0;
-        copySection(section, cards, path, line);
+        copySection(section, cards, path);
     }
     cards.write(card::endCard());
     return cards.good();
@@ -166,12 +166,12 @@ bool writeInputDeck(const CalculationModel& model, std::ostream& out, BankTrace*
     cards.write(card::endCard());
     for (int g = 0; g < model.GasCount; ++g) {
         if (!isCheckedGas(model, g)) continue;
-        const std::string rcPath = findFileNoCase(model.DataBankDir, model.GasFileNames[g] + ".rc");
+        const std::string path = findFileNoCase(model.DataBankDir, model.GasFileNames[g] + ".rc");
         for (int k = 0; k < model.ReactionCount[g]; ++k) {
             if (model.ReactionSelected[g][k]) {
                 // Reaction k was line k + 2 of the .rc file: its first line is an end card.
                 cards.write(card::reactionCard(model.ReactionTexts[g][k]),
-                            {rcPath, static_cast<std::size_t>(k) + 2});
+                            {path, static_cast<std::size_t>(k) + 2});
             }
         }
     }
