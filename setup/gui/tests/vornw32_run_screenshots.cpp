@@ -23,6 +23,8 @@
 //              run_no_data.png, the warning box naming the listing
 //   warning_standin  a stand-in that writes a line on its error stream and ends
 //              with status 0: run_warning_standin.png
+//   long_lines_standin  a stand-in that writes 25 lines of 1000 characters and
+//              ends with status 2: run_long_lines_standin.png, the last 20 cut
 // Run it in a real X window (xvfb-run, QT_QPA_PLATFORM=xcb) to see the whole
 // screen; on other platforms the pictures show the box alone.
 #include <QAbstractButton>
@@ -376,6 +378,20 @@ int main(int argc, char** argv) {
         const Ended ended = execute(run, out, bank, dir);
         ok &= ended.status == 0 && ended.boxSaved &&
               ended.boxText.startsWith("The solver ended normally but reported:");
+    }
+    {
+        QTemporaryDir dir;
+        const Run run{"long_lines_standin",
+                      [](const QString& d) {
+                          writeScript(d + "/Kinrun.prg",
+                                      "i=1; while [ $i -le 25 ]; do printf \"Cross.tmp, line $i: "
+                                      "%01000d\\n\" 0 >&2; i=$((i+1)); done; exit 2");
+                      },
+                      "lucas", nullptr};
+        const Ended ended = execute(run, out, bank, dir);
+        ok &= ended.status == 2 && ended.boxSaved && !ended.boxText.contains("line 5:") &&
+              ended.boxText.contains("Cross.tmp, line 6: 0") &&
+              ended.boxText.contains("Cross.tmp, line 25: 0");
     }
     std::printf("%s\n", ok ? "all runs ended as expected" : "SOME RUNS DID NOT END AS EXPECTED");
     return ok ? 0 : 1;
