@@ -136,17 +136,13 @@ bool SolverLauncher::start(Finished onFinished) {
 }
 
 std::string SolverLauncher::notStartedMessage(const SolverRun& run) const {
-    return notStartedMessage(m_programPath, run.startError, m_progDir);
-}
-
-std::string SolverLauncher::notStartedMessage(const std::string& programPath, int startError,
-                                              const std::string& progDir) {
-    if (startError == ENOENT || startError == 0) return programPath + " - file is not found!";
-    const char* reason = ::strerrordesc_np(startError);
-    return programPath + " cannot be started: " +
-           (reason ? std::string(reason) : "error " + std::to_string(startError)) +
+    if (run.startError == ENOENT || run.startError == 0)
+        return m_programPath + " - file is not found!";
+    const char* reason = ::strerrordesc_np(run.startError);
+    return m_programPath + " cannot be started: " +
+           (reason ? std::string(reason) : "error " + std::to_string(run.startError)) +
            ".\nThe input files Cross.tmp, React.tmp and Param.tmp were written and stay in " +
-           progDir + ".";
+           m_progDir + ".";
 }
 
 SolverRun SolverLauncher::spawnAndWait(const std::string& program, const std::string& workingDir) {

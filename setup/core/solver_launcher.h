@@ -11,7 +11,7 @@
 #pragma once
 
 #include <atomic>
-#include <cerrno>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -65,8 +65,6 @@ public:
     // "<path> - file is not found!" when the program does not exist; else the
     // system's reason, and that the input files stay in the start-up directory.
     std::string notStartedMessage(const SolverRun& run) const;
-    static std::string notStartedMessage(const std::string& programPath, int startError = ENOENT,
-                                         const std::string& progDir = {});
 
     // Spawns `program` with no arguments in `workingDir` and waits for it, keeping
     // the end of its error stream. Blocks the calling thread.
