@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <string_view>
 
 namespace vorn::setup {
@@ -20,13 +21,27 @@ struct Descriptor {
     }
 };
 
+std::string cannotRead(int error) {
+    const char* reason = ::strerrordesc_np(error);
+    return std::string("cannot be read (") + (reason ? reason : "error " + std::to_string(error)) +
+           ")";
+}
+
 }  // namespace
 
 std::optional<std::string> readBankFile(const std::string& path) {
+    return readBankFileOrProblem(path).content;
+}
+
+BankFileRead readBankFileOrProblem(const std::string& path) {
     Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
-    if (file.fd < 0) return std::nullopt;
+    if (file.fd < 0) {
+        return {std::nullopt,
+                errno == ENOENT || errno == ENOTDIR ? "does not exist" : cannotRead(errno)};
+    }
     struct stat info {};
-    if (::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    if (::fstat(file.fd, &info) != 0) return {std::nullopt, cannotRead(errno)};
+    if (!S_ISREG(info.st_mode)) return {std::nullopt, "is not a regular file"};
 
     std::string content;
     char buffer[65536];
@@ -35,14 +50,14 @@ std::optional<std::string> readBankFile(const std::string& path) {
         if (got == 0) break;
         if (got < 0) {
             if (errno == EINTR) continue;
-            return std::nullopt;
+            return {std::nullopt, cannotRead(errno)};
         }
         content.append(buffer, static_cast<std::size_t>(got));
     }
     if (std::string_view(content).substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark) {
         content.erase(0, kUtf8ByteOrderMark.size());
     }
-    return content;
+    return {std::move(content), {}};
 }
 
 }  // namespace vorn::setup

@@ -13,4 +13,14 @@ namespace vorn::setup {
 // on other systems save it) is dropped.
 std::optional<std::string> readBankFile(const std::string& path);
 
+// A bank file read whole, or what keeps it from being read, worded to follow its
+// path: "does not exist", "cannot be read (Permission denied)", "is not a
+// regular file". The reasons are in English whatever the user's language, like
+// every other message of the program.
+struct BankFileRead {
+    std::optional<std::string> content;
+    std::string problem;  // empty when `content` is present
+};
+BankFileRead readBankFileOrProblem(const std::string& path);
+
 }  // namespace vorn::setup

@@ -65,9 +65,19 @@ std::string loadReactionSpeciesFile(CalculationModel& model, int g) {
     return {};
 }
 
-// Loads the data bank whose gas list is `gasList` (the content of Gasnames.cnf).
-std::vector<std::string> loadFromGasList(CalculationModel& model, const std::string& gasList) {
+struct GasListLoad {
     std::vector<std::string> errors;
+    int gasesLeftOut = 0;  // gas lines after the first kMaxGases
+};
+
+// The base name of a gas line, "<base name> <display name>"; a line without a
+// blank is all base name. An empty one ends the list.
+std::string baseNameOf(const std::string& line) { return line.substr(0, line.find(' ')); }
+
+// Loads the data bank whose gas list is `gasList` (the content of Gasnames.cnf).
+GasListLoad loadFromGasList(CalculationModel& model, const std::string& gasList) {
+    GasListLoad result;
+    std::vector<std::string>& errors = result.errors;
     model.resetParametersToDefaults();
     model.Maxwellian = false;
     model.DataBankLoaded = false;
@@ -81,9 +91,8 @@ std::vector<std::string> loadFromGasList(CalculationModel& model, const std::str
     std::string line;
     int count = 0;
     while (count < kMaxGases && readLine(list, line)) {
-        // "<base name> <display name>"; a line without a blank is all base name.
-        std::size_t blank = line.find(' ');
-        std::string base = line.substr(0, blank);
+        const std::size_t blank = line.find(' ');
+        std::string base = baseNameOf(line);
         if (base.empty()) break;
         model.GasFileNames[count] = base;
         model.GasDisplayNames[count] = blank == std::string::npos ? "" : line.substr(blank + 1);
@@ -99,7 +108,10 @@ std::vector<std::string> loadFromGasList(CalculationModel& model, const std::str
     model.GasCount = count;
     model.SelectedGas = count > 0 ? 0 : -1;
     model.DataBankLoaded = true;
-    return errors;
+    if (count == kMaxGases) {
+        while (readLine(list, line) && !baseNameOf(line).empty()) ++result.gasesLeftOut;
+    }
+    return result;
 }
 
 }  // namespace
@@ -119,14 +131,22 @@ DataBankLoad programDataBank(CalculationModel& model) {
                          " not found. Use File\\Change DataBank Dir MenuItem to set file path.";
         return result;
     }
-    result.errors = loadFromGasList(loaded, *list);
+    GasListLoad load = loadFromGasList(loaded, *list);
+    result.errors = std::move(load.errors);
+    if (load.gasesLeftOut > 0) {
+        const int listed = kMaxGases + load.gasesLeftOut;
+        result.leftOut = loaded.GasListPath + " lists " + std::to_string(listed) +
+                         " gases; the program holds " + std::to_string(kMaxGases) + ": the first " +
+                         std::to_string(kMaxGases) + " are loaded, the last " +
+                         std::to_string(load.gasesLeftOut) + " were left out.";
+    }
     model = std::move(loaded);
     return result;
 }
 
 std::vector<std::string> loadDataBank(CalculationModel& model) {
     std::optional<std::string> list = readBankFile(findFileNoCase(model.DataBankDir, kGasListName));
-    return loadFromGasList(model, list.value_or(std::string()));
+    return loadFromGasList(model, list.value_or(std::string())).errors;
 }
 
 std::string bankDirOfChosenFile(const std::string& chosenFile) {

@@ -28,6 +28,9 @@ struct DataBankLoad {
     std::optional<std::string> warning;
     // The load's error messages, in order (see loadDataBank).
     std::vector<std::string> errors;
+    // When the gas list names more gases than the program holds: how many were
+    // left out (a warning box, OK, after the errors). The first ones are loaded.
+    std::optional<std::string> leftOut;
 };
 
 // "Program", once a reload is confirmed: the data-bank folder becomes UserBankDir

@@ -1,6 +1,7 @@
 #include "setup/core/execute.h"
 
-#include <string.h>
+#include <algorithm>
+#include <cstdio>
 
 #include "common/limits.h"
 #include "setup/core/output_naming.h"
@@ -10,32 +11,35 @@
 namespace vorn::setup {
 namespace {
 
-// "SIGSEGV (11)": the signal's name does not depend on the user's language.
-std::string signalName(int signal) {
-    const char* abbreviation = ::sigabbrev_np(signal);
-    std::string number = "(" + std::to_string(signal) + ")";
-    return abbreviation ? "SIG" + std::string(abbreviation) + " " + number : "signal " + number;
+// Bytes below a blank and DEL: a line break among them would split the name's line
+// of Param.tmp, and the solver would read the rest as the next parameter.
+bool isControlByte(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte == 0x7F;
+}
+
+// `text` with every control byte shown as "\n", "\r", "\t" or "\xHH".
+std::string withControlsShown(const std::string& text) {
+    std::string shown;
+    for (char c : text) {
+        if (!isControlByte(c)) {
+            shown += c;
+        } else if (c == '\n') {
+            shown += "\\n";
+        } else if (c == '\r') {
+            shown += "\\r";
+        } else if (c == '\t') {
+            shown += "\\t";
+        } else {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned char>(c));
+            shown += hex;
+        }
+    }
+    return shown;
 }
 
 }  // namespace
-
-std::optional<std::string> solverFailureMessage(const FinishedRun& run) {
-    const SolverRun& end = run.end;
-    if (end.status == 0 || end.status == -1) return std::nullopt;
-    if (end.signal == 0 && end.status == kSolverComputedNoCase) {
-        return "The solver computed no case (exit status 3). The reason is in the listing " +
-               run.outputBase + ".lst";
-    }
-    std::string message = end.signal != 0
-                              ? "The solver was ended by the signal " + signalName(end.signal)
-                              : "The solver ended with exit status " + std::to_string(end.status);
-    message += ": the calculation did not finish. " + run.outputBase + ".gdt and " +
-               run.outputBase + ".lst may be missing, cut short or left from an earlier run.\n\n";
-    if (end.errorOutput.empty()) return message + "The solver wrote no message.";
-    std::string lines = end.errorOutput;
-    if (lines.back() == '\n') lines.pop_back();
-    return message + "The solver's last messages:\n" + lines;
-}
 
 ExecuteOutcome execute(const CalculationModel& model, SolverLauncher& launcher,
                        const OverwriteQuestion& ask, RunFinished onFinished) {
@@ -54,6 +58,15 @@ ExecuteOutcome execute(const CalculationModel& model, SolverLauncher& launcher,
         outcome.error = kNoOutputName;
         return outcome;
     }
+    if (const std::string base = outputBasePath(model);
+        std::any_of(base.begin(), base.end(), isControlByte)) {
+        outcome.error =
+            "The output folder or file name holds a line break or another control character: " +
+            withControlsShown(base) +
+            "\nThe solver reads each output file name from one line. Choose another folder or "
+            "name.";
+        return outcome;
+    }
     const std::string longest = outputBasePath(model) + ".gdt";
     // The solver reads at most this many bytes of each output file name (a letter
     // such as "ü" takes two of them in UTF-8).
@@ -65,6 +78,10 @@ ExecuteOutcome execute(const CalculationModel& model, SolverLauncher& launcher,
     }
     // Rendered once: counted for the solver's tables, then written as counted.
     const SolverInputs inputs = renderSolverInputs(model);
+    if (!inputs.bankError.empty()) {
+        outcome.error = inputs.bankError;
+        return outcome;
+    }
     if (auto beyond = solverTableLimitError(countSolverTables(inputs))) {
         outcome.error = *beyond;
         return outcome;
@@ -75,9 +92,10 @@ ExecuteOutcome execute(const CalculationModel& model, SolverLauncher& launcher,
         return outcome;
     }
     if (!written.startSolver) return outcome;
-    outcome.started = launcher.start([outputBase = outputBasePath(model),
+    outcome.started = launcher.start([outputBase = outputBasePath(model), tape = inputs.tapeOrigins,
+                                      deck = inputs.deckOrigins,
                                       onFinished = std::move(onFinished)](const SolverRun& end) {
-        if (onFinished) onFinished({end, outputBase});
+        if (onFinished) onFinished({end, outputBase, tape, deck});
     });
     return outcome;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "setup/core/calculation_model.h"
+#include "setup/core/run_report.h"
 #include "setup/core/solver_input_writer.h"
 #include "setup/core/solver_launcher.h"
 
@@ -18,25 +19,6 @@ inline constexpr const char* kNoFieldVariant =
 inline constexpr const char* kNoOutputName =
     "The name of the output files is empty. Type a name or use \"Set  Directory/FileName\".";
 
-// Exit status of a solver run that computed no case (the reason is in its listing).
-inline constexpr int kSolverComputedNoCase = 3;
-
-// A run started by "Execute" that is over: how the solver ended, and the base
-// path of the output files written into Param.tmp for it (<folder>/<name>,
-// without ".gdt" or ".lst").
-struct FinishedRun {
-    SolverRun end;
-    std::string outputBase;
-};
-using RunFinished = std::function<void(const FinishedRun& run)>;
-
-// The error box (OK) to show for a finished run, or none: none after a normal end
-// (status 0) and for a run that could not be started, which has its own box
-// (SolverLauncher::notStartedMessage). A run that computed no case names its
-// listing; any other failure gives the status or the signal and the solver's last
-// messages.
-std::optional<std::string> solverFailureMessage(const FinishedRun& run);
-
 struct ExecuteOutcome {
     std::string error;     // error box to show (OK), or empty
     bool started = false;  // a solver run was started
@@ -44,8 +26,11 @@ struct ExecuteOutcome {
 
 // In order: no mixture -> kNoMixture; no counting field variant -> kNoFieldVariant;
 // a solver running -> nothing (no message, nothing written); an empty output name
-// -> kNoOutputName; an output path longer than the solver reads -> error; more
-// reactions or species names than the solver's tables hold -> error; write the
+// -> kNoOutputName; an output folder or name holding a control character (a line
+// break would split Param.tmp) -> error; an output path longer than the solver
+// reads -> error; a checked gas's .crs or .rc file that cannot be used -> error
+// naming it; more reactions or species names than the solver's tables hold ->
+// error; write the
 // files (a write error -> its message; No to the overwrite question -> stop);
 // start the solver; `onFinished` gets its end. Every refusal writes nothing.
 // Call it with the summary page freshly built (that fixes OutName).

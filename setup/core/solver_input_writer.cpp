@@ -28,12 +28,55 @@ bool isCheckedGas(const CalculationModel& model, int g) {
 
 void writeCard(std::ostream& out, const std::string& card) { out << card << kLineEnd; }
 
-// Copies card images up to the next end card (not copied) or the end of the file.
-void copySection(std::istream& in, std::ostream& out) {
-    std::string line;
-    while (out && readLine(in, line) && !card::isEndCard(line)) {
-        writeCard(out, card::fromLine(line));
+// Cards written to the tape or the deck, each with the line it came from.
+class TracedCards {
+public:
+    TracedCards(std::ostream& out, BankTrace* trace) : m_out(out), m_trace(trace) {}
+    void write(const std::string& card, LineOrigin origin = {}) {
+        writeCard(m_out, card);
+        if (m_trace) m_trace->lines.push_back(std::move(origin));
     }
+    void refuse(std::string message) {
+        if (m_trace) m_trace->refusals.push_back(std::move(message));
+    }
+    bool good() const { return static_cast<bool>(m_out); }
+
+private:
+    std::ostream& m_out;
+    BankTrace* m_trace;
+};
+
+// Copies card images of `file` up to the next end card (not copied) or the end of
+// the file.
+void copySection(std::istream& in, TracedCards& out, const std::string& file) {
+    std::string text;
+    std::size_t line = 0;
+    while (out.good() && readLine(in, text)) {
+        ++line;
+        if (card::isEndCard(text)) break;
+        out.write(card::fromLine(text), {file, line});
+    }
+}
+
+// Whether the first section of a .crs file begins with a process header. A first
+// card whose code ends the tape (blank, below 1) would end the whole tape there:
+// this gas and every later one would go without cross sections. A card whose code
+// was lost or cannot be read is left to the solver, which names its line.
+bool beginsWithProcessBlock(const std::string& crs) {
+    std::istringstream in(crs);
+    std::string first;
+    if (!readLine(in, first) || card::isEndCard(first)) return false;
+    const card::Code code = card::readCode(first, card::Blanks::SpacesTabsReturns);
+    if (code.kind == card::CodeKind::Unreadable) return true;
+    if (code.kind == card::CodeKind::Blank)
+        return card::lacksCode(first, card::Blanks::SpacesTabsReturns);
+    return !card::endsGroup(code.value);
+}
+
+std::string bankFileRefusal(const char* role, const std::string& path, const std::string& gasName,
+                            const std::string& problem) {
+    return std::string("The ") + role + " file " + path + " of the checked gas \"" + gasName +
+           "\" " + problem + ". Nothing was written and no solver was started.";
 }
 
 std::string integerLine(long long value) { return std::to_string(value); }
@@ -97,53 +140,75 @@ std::string rendered(Writer writer) {
 
 }  // namespace
 
-bool writeCrossSectionTape(const CalculationModel& model, std::ostream& out) {
+bool writeCrossSectionTape(const CalculationModel& model, std::ostream& out, BankTrace* trace) {
+    TracedCards cards(out, trace);
     for (int g = 0; g < model.GasCount; ++g) {
         if (!isCheckedGas(model, g)) continue;
-        std::optional<std::string> crs =
-            readBankFile(findFileNoCase(model.DataBankDir, model.GasFileNames[g] + ".crs"));
-        if (!crs) continue;
-        std::istringstream section(std::move(*crs));
-        copySection(section, out);
+        const std::string path = findFileNoCase(model.DataBankDir, model.GasFileNames[g] + ".crs");
+        BankFileRead crs = readBankFileOrProblem(path);
+        if (crs.content && !beginsWithProcessBlock(*crs.content)) {
+            crs.problem = "holds no process block before its first end card";
+        }
+        if (!crs.problem.empty()) {
+            cards.refuse(
+                bankFileRefusal("cross-section", path, model.GasDisplayNames[g], crs.problem));
+            continue;
+        }
+        std::istringstream section(std::move(*crs.content));
+        copySection(section, cards, path);
     }
-    writeCard(out, card::endCard());
-    return static_cast<bool>(out);
+    cards.write(card::endCard());
+    return cards.good();
 }
 
-bool writeInputDeck(const CalculationModel& model, std::ostream& out) {
-    writeCard(out, card::endCard());
+bool writeInputDeck(const CalculationModel& model, std::ostream& out, BankTrace* trace) {
+    TracedCards cards(out, trace);
+    cards.write(card::endCard());
     for (int g = 0; g < model.GasCount; ++g) {
         if (!isCheckedGas(model, g)) continue;
+        const std::string path = findFileNoCase(model.DataBankDir, model.GasFileNames[g] + ".rc");
         for (int k = 0; k < model.ReactionCount[g]; ++k) {
             if (model.ReactionSelected[g][k]) {
-                writeCard(out, card::reactionCard(model.ReactionTexts[g][k]));
+                // Reaction k was line k + 2 of the .rc file: its first line is an end card.
+                cards.write(card::reactionCard(model.ReactionTexts[g][k]),
+                            {path, static_cast<std::size_t>(k) + 2});
             }
         }
     }
-    writeCard(out, card::endCard());
-    for (int g = 0; g < model.GasCount && out; ++g) {
+    cards.write(card::endCard());
+    for (int g = 0; g < model.GasCount && cards.good(); ++g) {
         if (!isCheckedGas(model, g)) continue;
-        std::optional<std::string> content =
-            readBankFile(findFileNoCase(model.DataBankDir, model.GasFileNames[g] + ".rc"));
-        if (!content) continue;
-        std::istringstream rc(std::move(*content));
+        const std::string path = findFileNoCase(model.DataBankDir, model.GasFileNames[g] + ".rc");
+        BankFileRead content = readBankFileOrProblem(path);
+        if (!content.content) {
+            cards.refuse(bankFileRefusal("reaction and species", path, model.GasDisplayNames[g],
+                                         content.problem));
+            continue;
+        }
+        std::istringstream rc(std::move(*content.content));
         std::string line;
+        std::size_t lineNumber = 1;
+        // The load has reported a first line that is no end card already.
         if (!readLine(rc, line) || !card::isEndCard(line)) continue;
-        while (readLine(rc, line) && !card::isEndCard(line)) {
+        while (readLine(rc, line)) {
+            ++lineNumber;
+            if (card::isEndCard(line)) break;
         }
         const std::vector<double>& amounts = model.SpeciesAmounts[g];
-        for (std::size_t i = 0; out && readLine(rc, line) && !card::isEndCard(line); ++i) {
+        for (std::size_t i = 0; cards.good() && readLine(rc, line); ++i) {
+            ++lineNumber;
+            if (card::isEndCard(line)) break;
             std::string card = card::fromLine(line);
             // A species line beyond the loaded amounts (file changed since) keeps its own.
             if (i < amounts.size()) {
                 card.replace(card::kSpeciesNameColumns, card::kSpeciesFieldColumns,
                              cardAmount(amounts[i]));
             }
-            writeCard(out, card);
+            cards.write(card, {path, lineNumber});
         }
     }
-    writeCard(out, card::endCard());
-    return static_cast<bool>(out);
+    cards.write(card::endCard());
+    return cards.good();
 }
 
 bool writeParameterFile(const CalculationModel& model, std::ostream& out) {
@@ -182,9 +247,19 @@ std::string overwriteQuestion(const std::string& basePath) {
 }
 
 SolverInputs renderSolverInputs(const CalculationModel& model) {
-    return {rendered([&](std::ostream& out) { writeCrossSectionTape(model, out); }),
-            rendered([&](std::ostream& out) { writeInputDeck(model, out); }),
-            rendered([&](std::ostream& out) { writeParameterFile(model, out); })};
+    SolverInputs inputs;
+    BankTrace tape, deck;
+    inputs.tape = rendered([&](std::ostream& out) { writeCrossSectionTape(model, out, &tape); });
+    inputs.deck = rendered([&](std::ostream& out) { writeInputDeck(model, out, &deck); });
+    inputs.parameters = rendered([&](std::ostream& out) { writeParameterFile(model, out); });
+    inputs.tapeOrigins = std::move(tape.lines);
+    inputs.deckOrigins = std::move(deck.lines);
+    if (!tape.refusals.empty()) {
+        inputs.bankError = tape.refusals.front();
+    } else if (!deck.refusals.empty()) {
+        inputs.bankError = deck.refusals.front();
+    }
+    return inputs;
 }
 
 WriteResult writeSolverInputs(const CalculationModel& model, const OverwriteQuestion& ask) {
@@ -194,6 +269,10 @@ WriteResult writeSolverInputs(const CalculationModel& model, const OverwriteQues
 WriteResult writeSolverInputs(const CalculationModel& model, const SolverInputs& inputs,
                               const OverwriteQuestion& ask) {
     WriteResult result;
+    if (!inputs.bankError.empty()) {
+        result.error = inputs.bankError;
+        return result;
+    }
     const std::string dir = model.ProgDir + "/";
     result.error = writeFile(dir + "Cross.tmp", inputs.tape);
     if (result.error.empty()) result.error = writeFile(dir + "React.tmp", inputs.deck);

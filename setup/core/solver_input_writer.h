@@ -10,6 +10,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "setup/core/calculation_model.h"
 
@@ -27,17 +28,41 @@ struct WriteResult {
     std::string error;
 };
 
+// Where a line of Cross.tmp or React.tmp came from: a data-bank file and its line
+// (1-based). Lines the set-up program makes itself (end cards) have no file. A
+// reaction card comes from the reaction line the data-bank load read.
+struct LineOrigin {
+    std::string file;
+    std::size_t line = 0;
+};
+
+// What writing the tape or the deck learned of the data bank.
+struct BankTrace {
+    std::vector<LineOrigin> lines;  // one per line written, in order
+    // Why a checked gas's file cannot be used (its .crs missing, unreadable, no
+    // regular file or without a process block; its .rc no longer readable), one
+    // message per file naming it, in gas order. The written text then lacks that
+    // gas's part, and nothing may be written.
+    std::vector<std::string> refusals;
+};
+
 // The contents of the three files.
 struct SolverInputs {
     std::string tape;        // Cross.tmp
     std::string deck;        // React.tmp
     std::string parameters;  // Param.tmp
+    std::vector<LineOrigin> tapeOrigins;
+    std::vector<LineOrigin> deckOrigins;
+    // The first refusal of the tape or the deck, or empty: the files must not be
+    // written, so that a gas is never run without its cross sections or species.
+    std::string bankError;
 };
 
 // The three files' contents for the model's calculation (the data bank is read).
 SolverInputs renderSolverInputs(const CalculationModel& model);
 
-// Writes the three files in the order Cross.tmp, React.tmp, Param.tmp, then asks
+// Writes the three files in the order Cross.tmp, React.tmp, Param.tmp (nothing at
+// all when the data bank refused them: bankError is the error then), then asks
 // "Output Files <base>.* are already exist.  Overwrite?" through `ask` when
 // <base>.gdt or <base>.lst exists in the output folder.
 WriteResult writeSolverInputs(const CalculationModel& model, const OverwriteQuestion& ask);
@@ -46,9 +71,11 @@ WriteResult writeSolverInputs(const CalculationModel& model, const SolverInputs&
                               const OverwriteQuestion& ask);
 
 // The three files one by one, to a stream (the .rc and .crs files are read from
-// DataBankDir). False when writing the stream failed.
-bool writeCrossSectionTape(const CalculationModel& model, std::ostream& out);
-bool writeInputDeck(const CalculationModel& model, std::ostream& out);
+// DataBankDir). A checked gas's file that cannot be used is passed over and told
+// in `trace`, when given. False when writing the stream failed.
+bool writeCrossSectionTape(const CalculationModel& model, std::ostream& out,
+                           BankTrace* trace = nullptr);
+bool writeInputDeck(const CalculationModel& model, std::ostream& out, BankTrace* trace = nullptr);
 bool writeParameterFile(const CalculationModel& model, std::ostream& out);
 
 // The overwrite question for a base path.

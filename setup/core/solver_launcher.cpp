@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
+#include <deque>
 #include <string_view>
 #include <system_error>
 #include <thread>
@@ -17,55 +19,90 @@ extern char** environ;
 namespace vorn::setup {
 namespace {
 
-// At most this many bytes from the end of the error stream are read: enough for
-// the kept lines of any message the solver writes.
-constexpr off_t kErrorTailBytes = 8192;
+// Keeps the last lines of a stream fed to it in pieces, with bounded memory
+// whatever the length of the stream or of its lines: each line is kept cut to
+// kSolverErrorLineBytes bytes, blank lines at the end are dropped.
+class LastLines {
+public:
+    explicit LastLines(std::size_t count) : m_count(count) {}
 
-// The end of what was written to `fd`: its last kErrorTailBytes bytes, without
-// the cut first line when the stream is longer.
-std::string readTail(int fd) {
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || info.st_size <= 0) return {};
-    const off_t start = info.st_size > kErrorTailBytes ? info.st_size - kErrorTailBytes : 0;
-    std::string tail(static_cast<std::size_t>(info.st_size - start), '\0');
-    std::size_t got = 0;
-    while (got < tail.size()) {
-        ssize_t n =
-            ::pread(fd, tail.data() + got, tail.size() - got, start + static_cast<off_t>(got));
+    void feed(std::string_view bytes) {
+        while (!bytes.empty()) {
+            const std::size_t end = bytes.find('\n');
+            take(bytes.substr(0, end));
+            if (end == std::string_view::npos) return;
+            endLine();
+            bytes.remove_prefix(end + 1);
+        }
+    }
+
+    // The kept lines, each ended by '\n'.
+    std::string finish() {
+        if (m_length > 0) endLine();
+        std::string text;
+        for (const std::string& line : m_kept) text += line + '\n';
+        return text;
+    }
+
+private:
+    void take(std::string_view part) {
+        // One byte beyond the width tells a line that is cut from one that only
+        // ends in the CR of a CR LF.
+        const std::size_t room = kSolverErrorLineBytes + 1;
+        if (m_line.size() < room) m_line.append(part.substr(0, room - m_line.size()));
+        m_blank = m_blank && part.find_first_not_of(" \t\r") == std::string_view::npos;
+        m_length += part.size();
+    }
+
+    void endLine() {
+        std::string line = std::move(m_line);
+        const bool whole = m_length == line.size();
+        if (whole && !line.empty() && line.back() == '\r') line.pop_back();
+        if (!whole || line.size() > kSolverErrorLineBytes) {
+            std::size_t cut = kSolverErrorLineBytes;
+            // Not inside a UTF-8 sequence: back to the byte that starts it.
+            while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
+            line.resize(cut);
+            line += "...";
+        }
+        if (m_blank) {
+            push(m_pendingBlank, std::move(line));
+        } else {
+            for (std::string& blank : m_pendingBlank) push(m_kept, std::move(blank));
+            m_pendingBlank.clear();
+            push(m_kept, std::move(line));
+        }
+        m_line.clear();
+        m_length = 0;
+        m_blank = true;
+    }
+
+    void push(std::deque<std::string>& lines, std::string line) {
+        lines.push_back(std::move(line));
+        if (lines.size() > m_count) lines.pop_front();
+    }
+
+    std::size_t m_count;
+    std::deque<std::string> m_kept;
+    std::deque<std::string> m_pendingBlank;  // blank lines not yet followed by another
+    std::string m_line;
+    std::size_t m_length = 0;  // bytes of the current line, CR included
+    bool m_blank = true;
+};
+
+// The last `count` lines written to `fd`, read from its start.
+std::string lastLines(int fd, int count) {
+    LastLines last(static_cast<std::size_t>(count));
+    char buffer[65536];
+    off_t offset = 0;
+    for (;;) {
+        const ssize_t n = ::pread(fd, buffer, sizeof buffer, offset);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
-        got += static_cast<std::size_t>(n);
+        last.feed(std::string_view(buffer, static_cast<std::size_t>(n)));
+        offset += n;
     }
-    tail.resize(got);
-    if (start > 0) {
-        std::size_t firstEnd = tail.find('\n');
-        if (firstEnd != std::string::npos && firstEnd + 1 < tail.size())
-            tail.erase(0, firstEnd + 1);
-    }
-    return tail;
-}
-
-// The last `count` lines of `text` once trailing blank lines are dropped, each
-// ended by '\n' (a CR before it dropped).
-std::string lastLines(std::string_view text, int count) {
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.push_back(line);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    }
-    while (!lines.empty() && lines.back().find_first_not_of(" \t") == std::string_view::npos) {
-        lines.pop_back();
-    }
-    std::size_t first = lines.size() > static_cast<std::size_t>(count) ? lines.size() - count : 0;
-    std::string kept;
-    for (std::size_t i = first; i < lines.size(); ++i) {
-        kept += lines[i];
-        kept += '\n';
-    }
-    return kept;
+    return last.finish();
 }
 
 }  // namespace
@@ -98,18 +135,32 @@ bool SolverLauncher::start(Finished onFinished) {
     return true;
 }
 
-std::string SolverLauncher::notStartedMessage(const std::string& programPath) {
-    return programPath + " - file is not found!";
+std::string SolverLauncher::notStartedMessage(const SolverRun& run) const {
+    if (run.startError == ENOENT || run.startError == 0)
+        return m_programPath + " - file is not found!";
+    const char* reason = ::strerrordesc_np(run.startError);
+    return m_programPath + " cannot be started: " +
+           (reason ? std::string(reason) : "error " + std::to_string(run.startError)) +
+           ".\nThe input files Cross.tmp, React.tmp and Param.tmp were written and stay in " +
+           m_progDir + ".";
 }
 
 SolverRun SolverLauncher::spawnAndWait(const std::string& program, const std::string& workingDir) {
     SolverRun run;
     run.status = -1;
-    if (::access(program.c_str(), R_OK) != 0) return run;
+    if (::access(program.c_str(), R_OK) != 0) {
+        run.startError = errno;
+        return run;
+    }
     posix_spawn_file_actions_t actions;
-    if (posix_spawn_file_actions_init(&actions) != 0) return run;
-    if (posix_spawn_file_actions_addchdir_np(&actions, workingDir.c_str()) != 0) {
+    if (int error = posix_spawn_file_actions_init(&actions); error != 0) {
+        run.startError = error;
+        return run;
+    }
+    if (int error = posix_spawn_file_actions_addchdir_np(&actions, workingDir.c_str());
+        error != 0) {
         posix_spawn_file_actions_destroy(&actions);
+        run.startError = error;
         return run;
     }
     // Without this file the run goes on with the inherited error stream; only its
@@ -126,6 +177,7 @@ SolverRun SolverLauncher::spawnAndWait(const std::string& program, const std::st
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) {
         if (errors >= 0) ::close(errors);
+        run.startError = error;
         return run;
     }
 
@@ -133,11 +185,12 @@ SolverRun SolverLauncher::spawnAndWait(const std::string& program, const std::st
     while (::waitpid(pid, &status, 0) < 0) {
         if (errno != EINTR) {
             if (errors >= 0) ::close(errors);
+            run.startError = errno;
             return run;
         }
     }
     if (errors >= 0) {
-        run.errorOutput = lastLines(readTail(errors), kSolverErrorLines);
+        run.errorOutput = lastLines(errors, kSolverErrorLines);
         ::close(errors);
     }
     if (WIFSIGNALED(status)) {

@@ -11,14 +11,17 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
 
 namespace vorn::setup {
 
-// Lines of the solver's error stream kept for the user: its last ones.
+// Lines of the solver's error stream kept for the user: its last ones, each cut
+// to at most kSolverErrorLineBytes bytes (and "..." then) so that a box can show them.
 inline constexpr int kSolverErrorLines = 20;
+inline constexpr std::size_t kSolverErrorLineBytes = 200;
 
 // How a solver run ended.
 struct SolverRun {
@@ -27,6 +30,9 @@ struct SolverRun {
     int status = 0;
     // The signal that ended the child, or 0.
     int signal = 0;
+    // Why the program could not be started (an errno value; ENOENT: it does not
+    // exist), or 0.
+    int startError = 0;
     // The last kSolverErrorLines lines the solver wrote to its error stream, each
     // ended by '\n'; empty when it wrote none.
     std::string errorOutput;
@@ -55,8 +61,10 @@ public:
     // flag is set before the worker starts, so two quick calls cannot start two.
     bool start(Finished onFinished);
 
-    // The message for a run that could not be started (information box, OK).
-    static std::string notStartedMessage(const std::string& programPath);
+    // The message for a run that could not be started (information box, OK):
+    // "<path> - file is not found!" when the program does not exist; else the
+    // system's reason, and that the input files stay in the start-up directory.
+    std::string notStartedMessage(const SolverRun& run) const;
 
     // Spawns `program` with no arguments in `workingDir` and waits for it, keeping
     // the end of its error stream. Blocks the calling thread.

@@ -24,6 +24,10 @@ void QtUserPrompts::warningYes(const QString& text) {
     showBox(m_parent, QMessageBox::Warning, text, QMessageBox::Yes);
 }
 
+void QtUserPrompts::warning(const QString& text) {
+    showBox(m_parent, QMessageBox::Warning, text, QMessageBox::Ok);
+}
+
 bool QtUserPrompts::confirmYesNo(const QString& text) {
     return showBox(m_parent, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No) ==
            QMessageBox::Yes;

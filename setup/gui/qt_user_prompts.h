@@ -12,6 +12,7 @@ public:
 
     void error(const QString& text) override;
     void warningYes(const QString& text) override;
+    void warning(const QString& text) override;
     bool confirmYesNo(const QString& text) override;
     void information(const QString& text) override;
     std::optional<QString> openFile(const FileRequest& request) override;

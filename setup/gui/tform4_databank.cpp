@@ -29,6 +29,7 @@ void TForm4::Start1Click() {
     }
     showWholeModel();
     for (const std::string& error : load.errors) m_prompts->error(toQ(error));
+    if (load.leftOut) m_prompts->warning(toQ(*load.leftOut));
     setWindowTitle("Vorn DataBank - " + toQ(m_model.DataBankDir) + "Gasnames.cnf");
 }
 

@@ -61,12 +61,14 @@ void TForm4::onSolverFinished(const vorn::setup::FinishedRun& run) {
             ~RestoreCursor() { prompts.restoreCursor(); }
         } restore{*m_prompts};
         if (run.end.status == -1)
-            m_prompts->information(
-                toQ(vorn::setup::SolverLauncher::notStartedMessage(m_launcher->programPath())));
+            m_prompts->information(toQ(m_launcher->notStartedMessage(run.end)));
     }
-    // A failed run is told after the cursor is back, so that the box is not read
-    // under the busy cursor.
-    if (const auto failure = vorn::setup::solverFailureMessage(run))
+    // A failed run, or one that ended with warnings, is told after the cursor is
+    // back, so that the box is not read under the busy cursor.
+    if (const auto failure = vorn::setup::solverFailureMessage(run)) {
         m_prompts->error(toQ(*failure));
+    } else if (const auto warning = vorn::setup::solverWarningMessage(run)) {
+        m_prompts->warning(toQ(*warning));
+    }
     emit solverFinished(run.end.status);
 }

@@ -18,6 +18,7 @@ public:
 
     virtual void error(const QString& text) = 0;         // error box, OK
     virtual void warningYes(const QString& text) = 0;    // warning box, a single Yes
+    virtual void warning(const QString& text) = 0;       // warning box, OK
     virtual bool confirmYesNo(const QString& text) = 0;  // confirmation, Yes = true
     virtual void information(const QString& text) = 0;   // information box, OK
 

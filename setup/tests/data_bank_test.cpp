@@ -145,6 +145,30 @@ TEST_F(DataBankTest, HundredAndOneLinesGiveHundredGases) {
     EXPECT_EQ("G99", model.GasFileNames[99]);
 }
 
+// "Program" tells how many gases of a longer list were left out.
+TEST_F(DataBankTest, GasesBeyondTheHundredthAreCountedAsLeftOut) {
+    std::string list;
+    for (int i = 0; i < 100; ++i) list += "G" + std::to_string(i) + " Gas\r\n";
+    struct Row {
+        std::string more;
+        std::optional<std::string> leftOut;
+    } rows[] = {
+        {"", std::nullopt},
+        {" blank ends the list\nX more\n", std::nullopt},
+        {"G100 one\nG101 two\nG102 three\n\nG104 after an empty line\n",
+         bank() + "Gasnames.cnf lists 103 gases; the program holds 100: the first 100 are "
+                  "loaded, the last 3 were left out."},
+    };
+    for (const Row& row : rows) {
+        gasList(list + row.more);
+        DataBankLoad load = programDataBank(model);
+        EXPECT_EQ(row.leftOut, load.leftOut) << row.more;
+        EXPECT_EQ(100u, load.errors.size()) << row.more;  // none of them has a .rc file
+        EXPECT_EQ(100, model.GasCount);
+        EXPECT_EQ("G99", model.GasFileNames[99]);
+    }
+}
+
 TEST_F(DataBankTest, EmptyGasListSelectsNothing) {
     gasList("");
     EXPECT_TRUE(loadDataBank(model).empty());

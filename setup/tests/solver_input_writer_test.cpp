@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <functional>
 #include <sstream>
 
 #include "common/card_layout.h"
@@ -192,7 +193,94 @@ TEST(SolverInputFiles, HiddenSpeciesZeroAmountAndFilesThatChanged) {
     EXPECT_EQ(card::endCard() + "\r\n", tape.str());
 }
 
-TEST(SolverInputFiles, BankFilesThatAreNoRegularFilesAreSkipped) {
+bool anyInputFileIn(const std::string& dir) {
+    return test::exists(dir + "/Cross.tmp") || test::exists(dir + "/React.tmp") ||
+           test::exists(dir + "/Param.tmp");
+}
+
+std::string refusal(const std::string& role, const std::string& path, const std::string& gas,
+                    const std::string& problem) {
+    return "The " + role + " file " + path + " of the checked gas \"" + gas + "\" " + problem +
+           ". Nothing was written and no solver was started.";
+}
+
+// Argon has a cross-section file that cannot be used; Nitrogen is checked as
+// well, so that the solver would run and take Argon's cross sections as zero.
+TEST(SolverInputFiles, UnusableCrossSectionFileRefusesEveryFile) {
+    const std::string end = card::endCard();
+    struct Row {
+        const char* what;
+        std::function<void(const std::string& crs)> spoil;
+        const char* problem;
+    } rows[] = {
+        {"missing", [](const std::string& crs) { std::filesystem::remove(crs); }, "does not exist"},
+        {"a folder",
+         [](const std::string& crs) {
+             std::filesystem::remove(crs);
+             std::filesystem::create_directory(crs);
+         },
+         "is not a regular file"},
+        {"a link to a device",
+         [](const std::string& crs) {
+             std::filesystem::remove(crs);
+             std::filesystem::create_symlink("/dev/null", crs);
+         },
+         "is not a regular file"},
+        {"empty", [](const std::string& crs) { writeFile(crs, ""); },
+         "holds no process block before its first end card"},
+        {"an end card first", [&](const std::string& crs) { writeFile(crs, end + "\r\n"); },
+         "holds no process block before its first end card"},
+        {"a blank card first",  // the solver would end the whole tape there
+         [](const std::string& crs) { writeFile(crs, "\r\n" + readFile(crs)); },
+         "holds no process block before its first end card"},
+        {"a header of code 0",
+         [](const std::string& crs) {
+             std::string text = readFile(crs);
+             text.replace(70, 2, " 0");
+             writeFile(crs, text);
+         },
+         "holds no process block before its first end card"},
+    };
+    for (const Row& row : rows) {
+        TempDir dir;
+        CalculationModel model = test::loadedTestBank(dir.path());
+        setGasChecked(model, 0, true, '.');
+        setGasChecked(model, 1, true, '.');
+        const std::string crs = dir.path() + "/Gasfiles/Ar.crs";
+        row.spoil(crs);
+        WriteResult result = writeSolverInputs(model, kNeverAsked);
+        EXPECT_EQ(refusal("cross-section", crs, "Argon", row.problem), result.error) << row.what;
+        EXPECT_FALSE(result.startSolver) << row.what;
+        EXPECT_FALSE(anyInputFileIn(dir.path())) << row.what;
+    }
+    if (::geteuid() != 0) {  // the superuser reads any file
+        TempDir dir;
+        CalculationModel model = test::loadedTestBank(dir.path());
+        setGasChecked(model, 0, true, '.');
+        const std::string crs = dir.path() + "/Gasfiles/Ar.crs";
+        std::filesystem::permissions(crs, std::filesystem::perms::none);
+        EXPECT_EQ(refusal("cross-section", crs, "Argon", "cannot be read (Permission denied)"),
+                  writeSolverInputs(model, kNeverAsked).error);
+        EXPECT_FALSE(anyInputFileIn(dir.path()));
+    }
+}
+
+TEST(SolverInputFiles, ReactionSpeciesFileNoLongerReadableRefusesEveryFile) {
+    TempDir dir;
+    CalculationModel model = test::loadedTestBank(dir.path());
+    setGasChecked(model, 1, true, '.');
+    const std::string rc = dir.path() + "/Gasfiles/N2.rc";
+    std::filesystem::remove(rc);
+    WriteResult result = writeSolverInputs(model, kNeverAsked);
+    EXPECT_EQ(refusal("reaction and species", rc, "Nitrogen", "does not exist"), result.error);
+    EXPECT_FALSE(anyInputFileIn(dir.path()));
+    // An unchecked gas's files are not read.
+    setGasChecked(model, 1, false, '.');
+    setGasChecked(model, 0, true, '.');
+    EXPECT_EQ("", writeSolverInputs(model, kNeverAsked).error);
+}
+
+TEST(SolverInputFiles, BankFilesThatAreNoRegularFilesAreRefusedAtOnce) {
     TempDir dir;
     CalculationModel model = test::loadedTestBank(dir.path());
     argonOnly(model);
@@ -202,17 +290,41 @@ TEST(SolverInputFiles, BankFilesThatAreNoRegularFilesAreSkipped) {
     test::FifoUnblocker unblocker({bank + "Ar.crs", bank + "Ar.rc"}, std::chrono::seconds(5));
     WriteResult result = writeSolverInputs(model, kNeverAsked);
     EXPECT_FALSE(unblocker.fired()) << "Execute waited on a FIFO";
-    EXPECT_TRUE(result.startSolver);
-    const std::string end = card::endCard() + "\r\n";
-    EXPECT_EQ(end, readFile(dir.path() + "/Cross.tmp"));
-    std::vector<std::string> deck = splitLines(readFile(dir.path() + "/React.tmp"));
-    ASSERT_EQ(5u, deck.size());  // end card, two reaction cards, end card, no species, end card
-    EXPECT_EQ(card::endCard() + "\r", deck[3]);
+    EXPECT_EQ(refusal("cross-section", bank + "Ar.crs", "Argon", "is not a regular file"),
+              result.error);
+    EXPECT_FALSE(anyInputFileIn(dir.path()));
+}
 
-    std::filesystem::remove(bank + "Ar.crs");
-    std::filesystem::create_symlink("/dev/null", bank + "Ar.crs");
-    ASSERT_TRUE(writeSolverInputs(model, kNeverAsked).startSolver);
-    EXPECT_EQ(end, readFile(dir.path() + "/Cross.tmp"));
+// Every line of the tape and the deck knows the data-bank line it came from.
+TEST(SolverInputFiles, WrittenLinesKnowTheirBankFileAndLine) {
+    TempDir dir;
+    CalculationModel model = test::loadedTestBank(dir.path());
+    setGasChecked(model, 0, true, '.');
+    setGasChecked(model, 1, true, '.');
+    setReactionSelected(model, 0, 0, false);
+    const std::string ar = dir.path() + "/Gasfiles/Ar.";
+    const std::string n2 = dir.path() + "/Gasfiles/N2.";
+    const SolverInputs inputs = renderSolverInputs(model);
+    EXPECT_EQ("", inputs.bankError);
+    auto described = [](const std::vector<LineOrigin>& origins) {
+        std::vector<std::string> lines;
+        for (const LineOrigin& o : origins)
+            lines.push_back(o.file.empty() ? "-" : o.file + ":" + std::to_string(o.line));
+        return lines;
+    };
+    // Ar.crs: 19 cards before its end card; N2.crs: 17.
+    std::vector<std::string> tape;
+    for (int i = 1; i <= 19; ++i) tape.push_back(ar + "crs:" + std::to_string(i));
+    for (int i = 1; i <= 17; ++i) tape.push_back(n2 + "crs:" + std::to_string(i));
+    tape.push_back("-");
+    EXPECT_EQ(tape, described(inputs.tapeOrigins));
+    EXPECT_EQ(splitLines(inputs.tape).size(), inputs.tapeOrigins.size());
+    // End card; Ar's second reaction, N2's two (lines 2-3 of a .rc); end card; three
+    // species each (lines 5-7); end card.
+    const std::vector<std::string> deck = {"-",         ar + "rc:3", n2 + "rc:2", n2 + "rc:3",
+                                           "-",         ar + "rc:5", ar + "rc:6", ar + "rc:7",
+                                           n2 + "rc:5", n2 + "rc:6", n2 + "rc:7", "-"};
+    EXPECT_EQ(deck, described(inputs.deckOrigins));
 }
 
 TEST(SolverInputFiles, ByteOrderMarkOfACrossSectionFileIsNotCopied) {

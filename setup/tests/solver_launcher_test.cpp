@@ -64,19 +64,41 @@ TEST(SolverLauncherTest, RunsWithoutArgumentsInTheStartUpDirectory) {
     EXPECT_EQ(std::filesystem::canonical(dir.path()).string(), cwd);
 }
 
-TEST(SolverLauncherTest, MissingOrNotExecutableProgramGivesMinusOne) {
+// Only a program that does not exist is "not found"; for one that exists the
+// system's reason is told, and that the input files stay.
+TEST(SolverLauncherTest, MissingOrNotExecutableProgramGivesMinusOneAndTheReason) {
     TempDir dir;
+    const std::string program = dir.path() + "/Kinrun.prg";
+    const std::string kept =
+        ".\nThe input files Cross.tmp, React.tmp and Param.tmp were written "
+        "and stay in " +
+        dir.path() + ".";
     SolverLauncher launcher(dir.path());
-    EXPECT_EQ(-1, runOnce(launcher).status);  // missing
-    writeFile(dir.path() + "/Kinrun.prg", "#!/bin/sh\nexit 0\n");
-    ::chmod((dir.path() + "/Kinrun.prg").c_str(), 0644);
-    EXPECT_EQ(-1, runOnce(launcher).status);  // no execute permission
-    writeFile(dir.path() + "/Kinrun.prg", "not a program at all\n");
-    ::chmod((dir.path() + "/Kinrun.prg").c_str(), 0755);
-    EXPECT_EQ(-1, runOnce(launcher).status);  // not an executable image
+    SolverRun run = runOnce(launcher);  // missing
+    EXPECT_EQ(-1, run.status);
+    EXPECT_EQ(program + " - file is not found!", launcher.notStartedMessage(run));
+
+    writeFile(program, "#!/bin/sh\nexit 0\n");
+    ::chmod(program.c_str(), 0644);
+    run = runOnce(launcher);
+    EXPECT_EQ(-1, run.status);
+    EXPECT_EQ(program + " cannot be started: Permission denied" + kept,
+              launcher.notStartedMessage(run));
+
+    writeFile(program, "not a program at all\n");
+    ::chmod(program.c_str(), 0755);
+    run = runOnce(launcher);
+    EXPECT_EQ(-1, run.status);
+    EXPECT_EQ(program + " cannot be started: Exec format error" + kept,
+              launcher.notStartedMessage(run));
+
+    std::filesystem::remove(program);
+    std::filesystem::create_directory(program);
+    run = runOnce(launcher);
+    EXPECT_EQ(-1, run.status);
+    EXPECT_EQ(program + " cannot be started: Permission denied" + kept,
+              launcher.notStartedMessage(run));
     EXPECT_FALSE(launcher.running());
-    EXPECT_EQ(dir.path() + "/Kinrun.prg - file is not found!",
-              SolverLauncher::notStartedMessage(launcher.programPath()));
 }
 
 // What the solver writes to its error stream is kept: the last 20 lines, without
@@ -110,6 +132,35 @@ TEST(SolverLauncherTest, KeepsTheEndOfTheErrorStreamAndTheSignal) {
              return kept + "the end\n";
          }()},
         {"signal", "going\n", "0", "9", 128 + 9, 9, "going\n"},
+        // Long lines: still the last 20, each cut after 200 bytes, not inside a
+        // letter of two bytes; a CR LF line end is no part of a line.
+        {"25 lines of 1000 bytes",
+         [] {
+             std::string text;
+             for (int i = 1; i <= 25; ++i) text += std::string(1000, char('a' + i)) + "\n";
+             return text;
+         }(),
+         "2", "", 2, 0,
+         [] {
+             std::string kept;
+             for (int i = 6; i <= 25; ++i) kept += std::string(200, char('a' + i)) + "...\n";
+             return kept;
+         }()},
+        {"cut letters and a CR",
+         "x" +
+             [] {
+                 std::string letters;
+                 for (int i = 0; i < 150; ++i) letters += "\xC3\xBC";
+                 return letters;
+             }() +
+             "\n" + std::string(200, 'y') + "\r\n" + std::string(201, 'z') + "\n" +
+             std::string(5000000, ' ') + "\n\n",
+         "2", "", 2, 0,
+         [] {
+             std::string kept = "x";
+             for (int i = 0; i < 99; ++i) kept += "\xC3\xBC";
+             return kept + "...\n" + std::string(200, 'y') + "\n" + std::string(200, 'z') + "...\n";
+         }()},
     };
     for (const Row& row : rows) {
         TempDir dir;

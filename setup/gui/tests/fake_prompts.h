@@ -13,7 +13,7 @@
 class FakePrompts : public UserPrompts {
 public:
     struct Entry {
-        QString kind;  // "error", "warningYes", "confirm", "information"
+        QString kind;  // "error", "warningYes", "warning", "confirm", "information"
         QString text;
         QString snapshot;  // snapshot() at that moment
     };
@@ -38,6 +38,7 @@ public:
 
     void error(const QString& text) override { record("error", text); }
     void warningYes(const QString& text) override { record("warningYes", text); }
+    void warning(const QString& text) override { record("warning", text); }
     void information(const QString& text) override { record("information", text); }
     bool confirmYesNo(const QString& text) override {
         record("confirm", text);

@@ -182,6 +182,26 @@ private slots:
         QVERIFY(deck.readAll().contains(species("AR", "1.000E+00")));
     }
 
+    void gasesBeyondTheHundredthAreToldAfterTheLoad() {
+        GuiFixture f;
+        const QString bank = f.dir() + "/Gasfiles/";
+        QByteArray list;
+        for (int i = 0; i < 102; ++i) list += "Ar Argon " + QByteArray::number(i) + "\r\n";
+        QFile file(bank + "Gasnames.cnf");
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(list);
+        file.close();
+        f.form().Start1Click();
+        QCOMPARE(f.prompts().entries.size(), 1);
+        QCOMPARE(f.prompts().entries[0].kind, QString("warning"));
+        QCOMPARE(f.prompts().entries[0].text,
+                 bank +
+                     "Gasnames.cnf lists 102 gases; the program holds 100: the first 100 are "
+                     "loaded, the last 2 were left out.");
+        QCOMPARE(f.form().CheckListBox1->count(), 100);
+        QCOMPARE(f.form().CheckListBox1->item(99)->text(), QString("Argon 99"));
+    }
+
     void gasListThatIsAFifoIsReportedLikeAMissingOne() {
         GuiFixture f(false);
         const QString bank = QString::fromStdString(f.model().ProgDir) + "/Gasfiles";

@@ -248,28 +248,34 @@ private slots:
     void theEndOfARunIsReportedAfterTheCursorComesBack_data() {
         QTest::addColumn<QString>("ending");
         QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("message");  // @P@ stands for the start-up directory
         const QString notFinished =
             ": the calculation did not finish. @P@/Tmp.gdt and @P@/Tmp.lst "
             "may be missing, cut short or left from an earlier run.\n\n";
         QString lines;
         for (int i = 6; i <= 25; ++i) lines += QString("\nline %1").arg(i);
-        QTest::newRow("normal end") << "echo 'a note' >&2; exit 0" << 0 << QString();
+        QTest::newRow("normal end") << "exit 0" << 0 << "" << QString();
+        QTest::newRow("normal end with messages")
+            << "echo 'NO E-CROSS SECTION DATA WAS FOUND' >&2; echo 'in @P@/Tmp.lst' >&2; exit 0"
+            << 0 << "warning"
+            << "The solver ended normally but reported:\nNO E-CROSS SECTION DATA WAS FOUND\nin "
+               "@P@/Tmp.lst\n\nSee the listing @P@/Tmp.lst";
         QTest::newRow("failure, last 20 lines")
             << "i=1; while [ $i -le 25 ]; do echo \"line $i\" >&2; i=$((i+1)); done; echo >&2; "
                "exit 2"
-            << 2
+            << 2 << "error"
             << "The solver ended with exit status 2" + notFinished +
                    "The solver's last messages:" + lines;
         QTest::newRow("failure without a message")
-            << "exit 5" << 5
+            << "exit 5" << 5 << "error"
             << "The solver ended with exit status 5" + notFinished + "The solver wrote no message.";
         QTest::newRow("no case computed")
             << "echo 'No case was computed; the reason is in the listing @P@/Tmp.lst' >&2; exit 3"
-            << 3
+            << 3 << "error"
             << "The solver computed no case (exit status 3). The reason is in the listing "
                "@P@/Tmp.lst";
-        QTest::newRow("killed") << "echo 'about to go' >&2; kill -KILL $$" << 128 + 9
+        QTest::newRow("killed") << "echo 'about to go' >&2; kill -KILL $$" << 128 + 9 << "error"
                                 << "The solver was ended by the signal SIGKILL (9)" + notFinished +
                                        "The solver's last messages:\nabout to go";
     }
@@ -277,6 +283,7 @@ private slots:
     void theEndOfARunIsReportedAfterTheCursorComesBack() {
         QFETCH(QString, ending);
         QFETCH(int, status);
+        QFETCH(QString, kind);
         QFETCH(QString, message);
         GuiFixture f;
         prepare(f);
@@ -299,9 +306,100 @@ private slots:
             return;
         }
         QCOMPARE(f.prompts().entries.size(), 1);
-        QCOMPARE(f.prompts().entries[0].kind, QString("error"));
+        QCOMPARE(f.prompts().entries[0].kind, kind);
         QCOMPARE(f.prompts().entries[0].text, message.replace("@P@", progDir));
         QCOMPARE(f.prompts().entries[0].snapshot, QString("restored 1"));
+    }
+
+    // The last 20 lines are shown whatever their length, each cut to a width a box
+    // can show.
+    void longMessageLinesAreCutNotDropped() {
+        GuiFixture f;
+        prepare(f);
+        TForm4& w = f.form();
+        const QString progDir = QString::fromStdString(f.model().ProgDir);
+        writeStandInSolver(progDir, 0,
+                           "i=1; while [ $i -le 22 ]; do printf \"line $i %01000d\\n\" 0 >&2; "
+                           "i=$((i+1)); done; exit 2");
+        showSummary(w);
+        QSignalSpy finished(&w, &TForm4::solverFinished);
+        w.BitBtn1->click();
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(f.prompts().entries.size(), 1);
+        const QStringList lines = f.prompts().entries[0].text.split('\n');
+        const QStringList last = lines.mid(lines.indexOf("The solver's last messages:") + 1);
+        QCOMPARE(last.size(), 20);
+        QCOMPARE(last.first(), "line 3 " + QString(193, '0') + "...");
+        QCOMPARE(last.last(), "line 22 " + QString(192, '0') + "...");
+    }
+
+    void missingCrossSectionFileIsRefusedBeforeAnythingIsWritten() {
+        GuiFixture f;
+        prepare(f);
+        f.checkGas(1);
+        f.prompts().clear();
+        TForm4& w = f.form();
+        const QString progDir = QString::fromStdString(f.model().ProgDir);
+        writeStandInSolver(progDir);
+        QVERIFY(QFile::remove(progDir + "/Gasfiles/Ar.crs"));
+        showSummary(w);
+        w.BitBtn1->click();
+        QCOMPARE(f.prompts().texts(),
+                 QStringList{"The cross-section file " + progDir +
+                             "/Gasfiles/Ar.crs of the checked gas \"Argon\" does not exist. "
+                             "Nothing was written and no solver was started."});
+        QCOMPARE(f.prompts().entries[0].kind, QString("error"));
+        QCOMPARE(f.prompts().busy, 0);
+        QVERIFY(!w.solverRunning());
+        QTest::qWait(100);
+        for (const char* name : {"Param.tmp", "React.tmp", "Cross.tmp", "solver.log"})
+            QVERIFY2(!QFile::exists(progDir + "/" + name), name);
+    }
+
+    void outputNameWithALineBreakIsRefused() {
+        GuiFixture f;
+        prepare(f);
+        TForm4& w = f.form();
+        const QString progDir = QString::fromStdString(f.model().ProgDir);
+        writeStandInSolver(progDir);
+        f.prompts().chosenFiles = {progDir + "/case\n7.gdt"};
+        w.SpeedButton2->click();
+        showSummary(w);
+        w.BitBtn1->click();
+        QCOMPARE(f.prompts().texts(),
+                 QStringList{"The output folder or file name holds a line break or another "
+                             "control character: " +
+                             progDir +
+                             "/case\\n7\nThe solver reads each output file name from one line. "
+                             "Choose another folder or name."});
+        QCOMPARE(f.prompts().busy, 0);
+        QTest::qWait(100);
+        QVERIFY(!QFile::exists(progDir + "/Param.tmp"));
+        QVERIFY(!QFile::exists(progDir + "/solver.log"));
+    }
+
+    void solverThatCannotBeStartedIsToldWithTheReason() {
+        GuiFixture f;
+        prepare(f);
+        TForm4& w = f.form();
+        const QString progDir = QString::fromStdString(f.model().ProgDir);
+        writeStandInSolver(progDir);
+        QFile::setPermissions(progDir + "/Kinrun.prg", QFile::ReadOwner | QFile::WriteOwner);
+        showSummary(w);
+        QSignalSpy finished(&w, &TForm4::solverFinished);
+        w.BitBtn1->click();
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(finished.at(0).at(0).toInt(), -1);
+        QCOMPARE(f.prompts().texts(),
+                 QStringList{progDir +
+                             "/Kinrun.prg cannot be started: Permission denied.\nThe input files "
+                             "Cross.tmp, React.tmp and Param.tmp were written and stay in " +
+                             progDir + "."});
+        QCOMPARE(f.prompts().entries[0].kind, QString("information"));
+        QCOMPARE(f.prompts().restored, 1);
+        for (const char* name : {"Param.tmp", "React.tmp", "Cross.tmp"})
+            QVERIFY2(QFile::exists(progDir + "/" + name), name);
+        QVERIFY(!w.solverRunning());
     }
 
     void outputPathLongerThanTheSolverReadsIsRefused() {

@@ -87,4 +87,5 @@ void addManySpeciesGas(const QString& dir, int reactions, int species) {
         rc += ::species(name.constData(), "1.000E+00");
     }
     write(bank + "/Many.rc", rc + endCard());
+    write(bank + "/Many.crs", crs("S001 + E(-) ^ S001 + E(-)"));
 }

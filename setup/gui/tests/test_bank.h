@@ -27,5 +27,6 @@ void copyDataBank(const QString& from, const QString& dir);
 void writeStandInSolver(const QString& dir, int seconds = 0, const QString& ending = "exit 0");
 
 // Adds the gas "Many" to the test bank in <dir>/Gasfiles: `reactions` reactions
-// "S001 + E(-) ^ S002 + E(-)" and `species` species S001, S002, ... of amount 1.
+// "S001 + E(-) ^ S002 + E(-)" and `species` species S001, S002, ... of amount 1;
+// its .crs holds the one block "S001 + E(-) ^ S001 + E(-)".
 void addManySpeciesGas(const QString& dir, int reactions, int species);

@@ -11,6 +11,20 @@
 //              solver reports the run as one that computed no case
 //   no_case_standin, signal_standin   stand-in solvers that end with status 3 and
 //              by SIGKILL: run_no_case_standin.png, run_signal_standin.png
+//   missing_crs  the checked gas's .crs file removed: run_missing_crs.png, the
+//              error box naming it; nothing written, no solver started
+//   bad_crs    a gas whose .crs holds a number the solver cannot read on its line
+//              5: run_bad_crs.png, the failed-run box naming that line of the .crs
+//   not_executable  Kinrun.prg a copy of the solver without execute permission:
+//              run_not_executable.png, the box with the system's reason
+//   no_data    a gas whose .rc names a reaction its .crs has no block for: the
+//              listing warns "NO E-CROSS SECTION DATA WAS FOUND" and the solver,
+//              ending with status 0, says so on its error stream:
+//              run_no_data.png, the warning box naming the listing
+//   warning_standin  a stand-in that writes a line on its error stream and ends
+//              with status 0: run_warning_standin.png
+//   long_lines_standin  a stand-in that writes 25 lines of 1000 characters and
+//              ends with status 2: run_long_lines_standin.png, the last 20 cut
 // Run it in a real X window (xvfb-run, QT_QPA_PLATFORM=xcb) to see the whole
 // screen; on other platforms the pictures show the box alone.
 #include <QAbstractButton>
@@ -91,22 +105,27 @@ private:
     int m_seen = 0;
 };
 
-// A gas "nomt" made of the Lucas-Saelee gas's files less its momentum-transfer
-// block (the first block of lucas.crs, up to its blank card).
-void addGasWithoutMomentumTransfer(const QString& dir) {
+// A gas `base` made of the Lucas-Saelee gas's files less process block `block`
+// (counted from 0; each block ends at its blank card; -1 keeps them all) of
+// lucas.crs. Block 0 is the momentum transfer, block 1 the excitation.
+void addLucasWithoutBlock(const QString& dir, const QString& base, int block,
+                          const QByteArray& displayName) {
     const QString bank = dir + "/Gasfiles/";
-    QFile::copy(bank + "lucas.rc", bank + "nomt.rc");
+    QFile::copy(bank + "lucas.rc", bank + base + ".rc");
     QFile crs(bank + "lucas.crs");
     crs.open(QIODevice::ReadOnly);
-    QList<QByteArray> lines = crs.readAll().split('\n');
-    while (!lines.isEmpty() && !lines.first().trimmed().isEmpty()) lines.removeFirst();
-    if (!lines.isEmpty()) lines.removeFirst();
-    QFile out(bank + "nomt.crs");
+    QList<QByteArray> kept;
+    int current = 0;
+    for (const QByteArray& line : crs.readAll().split('\n')) {
+        if (current != block) kept << line;
+        if (line.trimmed().isEmpty()) ++current;
+    }
+    QFile out(bank + base + ".crs");
     out.open(QIODevice::WriteOnly);
-    out.write(lines.join('\n'));
+    out.write(kept.join('\n'));
     QFile list(bank + "Gasnames.cnf");
     list.open(QIODevice::Append);
-    list.write("nomt No momentum transfer\r\n");
+    list.write(base.toUtf8() + " " + displayName + "\r\n");
 }
 
 void writeScript(const QString& path, const QByteArray& body) {
@@ -133,6 +152,7 @@ struct Run {
     std::function<void(const QString& progDir)> setUpDir;  // solver and bank extras
     QString gas;                                           // base name of the gas to check
     std::function<void(TForm4&, ScriptedPrompts&, const QString& progDir)> beforeExecute;
+    bool refused = false;  // "Execute" refuses at once: no solver is started
 };
 
 struct Ended {
@@ -170,7 +190,7 @@ Ended execute(const Run& run, const QString& out, const QString& bank, QTemporar
                     qPrintable(watcher.text));
     QSignalSpy finished(&window, &TForm4::solverFinished);
     window.BitBtn1->click();
-    if (finished.wait(300000)) ended.status = finished.at(0).at(0).toInt();
+    if (finished.wait(run.refused ? 1000 : 300000)) ended.status = finished.at(0).at(0).toInt();
     ended.boxText = watcher.text;
     ended.boxSaved = watcher.saved;
     std::printf("%s: status %d, %s\n", qPrintable(run.name), ended.status,
@@ -241,14 +261,16 @@ int main(int argc, char** argv) {
         const Run run{"no_case",
                       [&](const QString& d) {
                           realSolver(d);
-                          addGasWithoutMomentumTransfer(d);
+                          addLucasWithoutBlock(d, "nomt", 0, "No momentum transfer");
                       },
                       "nomt", nullptr};
         const Ended ended = execute(run, out, bank, dir);
-        // A solver that ends such a run normally shows nothing; one that reports it
-        // as a run without a case shows the box naming the listing.
+        // A solver that ends such a run normally without a word shows nothing; one
+        // that reports it, as a run without a case or on its error stream, shows the
+        // box naming the listing.
         ok &= (ended.status == 0 && ended.boxText.isEmpty()) ||
-              (ended.status == 3 && ended.boxSaved && ended.boxText.contains("/Tmp.lst"));
+              ((ended.status == 0 || ended.status == 3) && ended.boxSaved &&
+               ended.boxText.contains("/Tmp.lst"));
     }
     {
         QTemporaryDir dir;
@@ -272,6 +294,104 @@ int main(int argc, char** argv) {
                       "lucas", nullptr};
         const Ended ended = execute(run, out, bank, dir);
         ok &= ended.status == 128 + 9 && ended.boxSaved && ended.boxText.contains("SIGKILL");
+    }
+    {
+        QTemporaryDir dir;
+        Run run{"missing_crs",
+                [&](const QString& d) {
+                    realSolver(d);
+                    QFile::remove(d + "/Gasfiles/lucas.crs");
+                },
+                "lucas", nullptr};
+        run.refused = true;
+        const Ended ended = execute(run, out, bank, dir);
+        bool written = false;
+        for (const char* name : {"Cross.tmp", "React.tmp", "Param.tmp", "Tmp.lst"})
+            written |= QFile::exists(ended.progDir + "/" + name);
+        ok &= ended.status == -1 && ended.boxSaved && !written &&
+              ended.boxText.contains("/Gasfiles/lucas.crs") &&
+              ended.boxText.contains("does not exist");
+    }
+    {
+        QTemporaryDir dir;
+        const Run run{"bad_crs",
+                      [&](const QString& d) {
+                          realSolver(d);
+                          addLucasWithoutBlock(d, "badcrs", -1, "Damaged cross sections");
+                          QFile crs(d + "/Gasfiles/badcrs.crs");
+                          crs.open(QIODevice::ReadOnly);
+                          QList<QByteArray> lines = crs.readAll().split('\n');
+                          crs.close();
+                          lines[4].replace(0, 10, " 0.07x0000");
+                          crs.open(QIODevice::WriteOnly | QIODevice::Truncate);
+                          crs.write(lines.join('\n'));
+                      },
+                      "badcrs", nullptr};
+        const Ended ended = execute(run, out, bank, dir);
+        ok &= ended.status != 0 && ended.boxSaved &&
+              ended.boxText.contains("comes from line 5 of " + ended.progDir +
+                                     "/Gasfiles/badcrs.crs.");
+    }
+    {
+        QTemporaryDir dir;
+        const Run run{"not_executable",
+                      [&](const QString& d) {
+                          QFile::copy(kinrun, d + "/Kinrun.prg");
+                          QFile::setPermissions(d + "/Kinrun.prg",
+                                                QFile::ReadOwner | QFile::WriteOwner);
+                      },
+                      "lucas", nullptr};
+        const Ended ended = execute(run, out, bank, dir);
+        ok &= ended.status == -1 && ended.boxSaved &&
+              ended.boxText.contains("cannot be started: Permission denied") &&
+              ended.boxText.contains("stay in") && QFile::exists(ended.progDir + "/Param.tmp");
+    }
+    {
+        QTemporaryDir dir;
+        const Run run{"no_data",
+                      [&](const QString& d) {
+                          realSolver(d);
+                          addLucasWithoutBlock(d, "nodata", 1, "No excitation data");
+                      },
+                      "nodata", nullptr};
+        const Ended ended = execute(run, out, bank, dir);
+        QFile listing(ended.progDir + "/Tmp.lst");
+        listing.open(QIODevice::ReadOnly);
+        const bool warned = listing.readAll().contains("NO E-CROSS SECTION DATA WAS FOUND");
+        std::printf("no_data: the listing %s\n",
+                    warned ? "warns of missing cross-section data" : "DOES NOT WARN");
+        // The warning box comes with a solver that writes the listing's warning on its
+        // error stream.
+        ok &= warned && ended.status == 0 && ended.boxSaved &&
+              ended.boxText.startsWith("The solver ended normally but reported:") &&
+              ended.boxText.contains("/Tmp.lst");
+    }
+    {
+        QTemporaryDir dir;
+        const Run run{"warning_standin",
+                      [](const QString& d) {
+                          writeScript(d + "/Kinrun.prg",
+                                      "echo \"The listing $(pwd)/Tmp.lst warns: NO E-CROSS "
+                                      "SECTION DATA WAS FOUND for LS + E ^ LS* + E\" >&2\nexit 0");
+                      },
+                      "lucas", nullptr};
+        const Ended ended = execute(run, out, bank, dir);
+        ok &= ended.status == 0 && ended.boxSaved &&
+              ended.boxText.startsWith("The solver ended normally but reported:");
+    }
+    {
+        QTemporaryDir dir;
+        const Run run{"long_lines_standin",
+                      [](const QString& d) {
+                          writeScript(d + "/Kinrun.prg",
+                                      "i=1; while [ $i -le 25 ]; do printf \"Cross.tmp, line $i: "
+                                      "%01000d\\n\" 0 >&2; i=$((i+1)); done; exit 2");
+                      },
+                      "lucas", nullptr};
+        const Ended ended = execute(run, out, bank, dir);
+        ok &= ended.status == 2 && ended.boxSaved && !ended.boxText.contains("line 5:") &&
+              ended.boxText.contains("Cross.tmp, line 6: 0") &&
+              ended.boxText.contains("Cross.tmp, line 25: 0");
     }
     std::printf("%s\n", ok ? "all runs ended as expected" : "SOME RUNS DID NOT END AS EXPECTED");
     return ok ? 0 : 1;
