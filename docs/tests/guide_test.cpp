@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -14,10 +15,14 @@
 #include "common/param_file.h"
 #include "docs/tests/guide_runs.h"
 #include "docs/tests/guide_text.h"
+#include "setup/core/data_bank.h"
 #include "setup/core/execute.h"
+#include "setup/core/mixture_page.h"
 #include "setup/core/parameter_rules.h"
+#include "setup/core/run_report.h"
 #include "setup/core/solver_input_writer.h"
 #include "setup/core/solver_launcher.h"
+#include "setup/core/summary_page.h"
 
 namespace vorn::guide {
 namespace {
@@ -469,6 +474,45 @@ TEST(Guide, CheckedByTableNamesTheTestsAndTheirTolerances) {
     }
 }
 
+// Replaces every `from` in `text` by `to`.
+std::string replacedAll(std::string text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at))
+        text.replace(at, from.size(), to), at += to.size();
+    return text;
+}
+
+std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+
+// The messages that name files of a real folder, made in a scratch folder that the
+// guide calls <folder>: a bank of 103 gases, "Execute" with the toy gas's .crs file
+// missing and with a line break in the output name.
+std::vector<std::string> folderMessages() {
+    const std::string folder = scratchFolder("window-messages");
+    const std::string bank = folder + "/Gasfiles";
+    fs::create_directories(bank);
+    fs::copy_file(kSource + "/docs/gas/toygas.rc", bank + "/toygas.rc");
+    std::string list = fileLines(kSource + "/docs/gas/Gasnames.cnf").front() + "\r\n";
+    for (int g = 1; g <= 102; ++g)
+        list += "gas" + std::to_string(g) + " Gas " + std::to_string(g) + "\r\n";
+    std::ofstream(bank + "/Gasnames.cnf", std::ios::binary) << list;
+
+    std::vector<std::string> messages;
+    setup::CalculationModel model = setup::CalculationModel::atStartUp(folder);
+    const setup::DataBankLoad load = setup::programDataBank(model);
+    if (load.leftOut) messages.push_back(*load.leftOut);
+    setup::setGasChecked(model, 0, true, '.');
+    model.EN[0] = 10;
+    model.Er[0] = 20;
+    setup::buildSummaryPage(model, '.');
+    setup::SolverLauncher launcher(folder);
+    const auto never = [](const std::string&) { return true; };
+    messages.push_back(setup::execute(model, launcher, never, nullptr).error);
+    model.OutName = "a\nb";
+    messages.push_back(setup::execute(model, launcher, never, nullptr).error);
+    for (std::string& m : messages) m = replacedAll(firstLine(m), folder, "<folder>");
+    return messages;
+}
+
 // The window's messages about a calculation, word for word; <folder> and <name>
 // stand for the output folder and name.
 TEST(Guide, WindowMessagesAreTheWindowsOwn) {
@@ -476,21 +520,29 @@ TEST(Guide, WindowMessagesAreTheWindowsOwn) {
     ASSERT_EQ(1u, tables.size());
     std::set<std::string> quoted;
     for (const auto& row : bodyRows(tables[0])) quoted.insert(withoutTicks(row[0]));
-    auto finished = [](int status) {
+    auto finished = [](int status, std::string errorOutput) {
         setup::FinishedRun run;
         run.end.status = status;
+        run.end.errorOutput = std::move(errorOutput);
         run.outputBase = "<folder>/<name>";
-        std::string text = *setup::solverFailureMessage(run);
-        return text.substr(0, text.find("\n"));
+        const std::optional<std::string> text =
+            status == 0 ? setup::solverWarningMessage(run) : setup::solverFailureMessage(run);
+        return firstLine(*text);
     };
-    const std::set<std::string> own = {
+    const setup::SolverLauncher launcher("<folder>");
+    setup::SolverRun missing, refused;
+    missing.startError = ENOENT;
+    refused.startError = EACCES;
+    std::set<std::string> own = {
         setup::kNoMixture,
         setup::kNoFieldVariant,
         setup::kNoOutputName,
         setup::overwriteQuestion("<folder>/<name>"),
-        setup::SolverLauncher::notStartedMessage("<folder>/Kinrun.prg"),
-        finished(3),
-        finished(2),
+        launcher.notStartedMessage(missing),
+        firstLine(launcher.notStartedMessage(refused)),
+        finished(3, ""),
+        finished(2, ""),
+        finished(0, "a warning\n"),
         setup::kMustBeFloat,
         setup::kMustBePositiveFloat,
         setup::kMustBeAboveZero,
@@ -501,6 +553,7 @@ TEST(Guide, WindowMessagesAreTheWindowsOwn) {
         setup::kPressureMustBePositive,
         setup::kElectronConcMustBeNonNegative,
     };
+    for (const std::string& m : folderMessages()) own.insert(m);
     for (const std::string& m : quoted) EXPECT_TRUE(own.count(m)) << "not the window's: " << m;
     for (const std::string& m : own) EXPECT_TRUE(quoted.count(m)) << "not in the guide: " << m;
 }
