@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "solver/src/cards.h"
 #include "solver/src/case_results.h"
 #include "solver/src/case_setup.h"
 #include "solver/src/deck.h"
@@ -109,10 +110,12 @@ RunOutcome runSolver(RunFiles& files) {
     try {
         // Stage 1: the inputs; a missing one ends the run before anything is written.
         recordio::RecordUnit tape = files.openInput(kTapeFileName);
+        expectIntactCards(tape);
         recordio::RecordUnit replacedKeys("replaced keys");
         recordio::RecordUnit deckGroup("React.tmp card group");
         reading = kDeckFileName;
         recordio::RecordUnit deck = files.openInput(kDeckFileName);
+        expectIntactCards(deck);
         reading = kParameterFileName;
         recordio::RecordUnit parameterFile = files.openInput(kParameterFileName);
         RunInput in;
