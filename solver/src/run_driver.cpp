@@ -105,7 +105,8 @@ void deleteOrKeep(RunFiles& files, std::string_view name, RunOutcome& outcome) {
 
 RunOutcome runSolver(RunFiles& files) {
     RunOutcome outcome;
-    // The input being read, for a run that memory runs out on.
+    // The input being read, for a run that memory runs out on; empty once every
+    // input has been read and the cases are calculated.
     std::string_view reading = kTapeFileName;
     try {
         // Stage 1: the inputs; a missing one ends the run before anything is written.
@@ -157,6 +158,7 @@ RunOutcome runSolver(RunFiles& files) {
         reading = kTapeFileName;
         buildProcessTable(reactionCards, in.gas, in.species, in.workingTape, in.processes);
 
+        reading = {};
         outcome.casesRun = runCases(in, out);
 
         // Stage 10 (also after a fatal case set-up, which skips the rest of stages
@@ -174,6 +176,7 @@ RunOutcome runSolver(RunFiles& files) {
         out.listing->close();
         out.listing.reset();
     } catch (const std::bad_alloc&) {
+        if (reading.empty()) throw recordio::IoError("memory ran out in the calculation");
         throw recordio::IoError(std::string(reading) + ": memory ran out while reading the file");
     }
     return outcome;
