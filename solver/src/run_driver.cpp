@@ -11,6 +11,7 @@
 #include "solver/src/listing_pages.h"
 #include "solver/src/params.h"
 #include "solver/src/reactions.h"
+#include "solver/src/result_marks.h"
 #include "solver/src/solve_case.h"
 #include "solver/src/summary_tables.h"
 #include "solver/src/tape_update.h"
@@ -48,10 +49,12 @@ void writeNoCaseMessage(recordio::RecordSink& listing) {
 
 // Stages 7 to 9: one case per field value up to the first that does not
 // converge, then the rest of the graph-data file and the summary tables.
-// Returns the number of cases run (a case that did not converge included).
-// When a case set-up meets a zero momentum-transfer sum its message is in the
-// listing and the run ends at once, with the cases run before it.
-int runCases(RunInput& in, RunOutputs& out) {
+// Sets the number of cases run (a case that did not converge included) and
+// what the listing warns about. When a case set-up meets a zero
+// momentum-transfer sum its message is in the listing and the run ends at once:
+// the cases before it (all converged) get their case table and trailer, so that
+// their graph-data file opens, and the listing no summary tables.
+void runCases(RunInput& in, RunOutputs& out, RunOutcome& outcome) {
     CrossSectionTape tape(in.workingTape);
     CaseGrid grid;
     CaseSolution solution;
@@ -66,8 +69,13 @@ int runCases(RunInput& in, RunOutputs& out) {
         // The set-up of the first energy range runs even when no case follows, and
         // may write its warnings; an entry without an energy range has no grid.
         if (in.params.energyRangeList[k] > 0.0 &&
-            !setUpCase(in.params, in.gas, in.species, in.processes, tape, k, grid, *out.listing)) {
-            return caseCounter;
+            !setUpCase(in.params, in.gas, in.species, in.processes, tape, k, grid, *out.listing,
+                       &outcome.dataWarnings)) {
+            outcome.casesRun = caseCounter;
+            if (caseCounter == 0) return;
+            outcome.stoppedAfterCases = true;
+            writeCaseTableAndTrailer(in.params, in.processes, caseCounter, results, *out.graph);
+            return;
         }
         if (caseCounter == fieldValueCount) break;
         ++caseCounter;
@@ -80,6 +88,9 @@ int runCases(RunInput& in, RunOutputs& out) {
         solveCase(in.params, in.gas, in.processes, fieldStrength, grid, carry, solution);
         writeCasePages(CasePageInput{k, in.params, in.gas, in.processes, grid, solution},
                        *out.listing);
+        if (!nonPositiveResults(in.params.fieldMode, solution).empty()) {
+            outcome.nonPositiveResult = true;
+        }
         writeDistributionBlock(grid, *out.graph);
         // A run stopped from now on keeps this case whole.
         out.graph->flush();
@@ -94,7 +105,7 @@ int runCases(RunInput& in, RunOutputs& out) {
     out.graph.reset();
     writeSummaryTables(in.params, in.gas, in.processes, caseCounter, results, *out.listing);
     if (fieldValueCount == 0) writeNoCaseMessage(*out.listing);
-    return caseCounter;
+    outcome.casesRun = caseCounter;
 }
 
 void deleteOrKeep(RunFiles& files, std::string_view name, RunOutcome& outcome) {
@@ -159,7 +170,7 @@ RunOutcome runSolver(RunFiles& files) {
         buildProcessTable(reactionCards, in.gas, in.species, in.workingTape, in.processes);
 
         reading = {};
-        outcome.casesRun = runCases(in, out);
+        runCases(in, out, outcome);
 
         // Stage 10 (also after a fatal case set-up, which skips the rest of stages
         // 7-9). A run that computed no case keeps React.tmp and Cross.tmp, which
