@@ -17,8 +17,9 @@ std::string runWarningLine(const RunOutcome& outcome) {
 
     const std::string listing = outcome.listing.string();
     if (!outcome.stoppedAfterCases) {
-        return kinds.empty() ? std::string()
-                             : "The listing " + listing + " holds warnings on the results: " + kinds;
+        return kinds.empty()
+                   ? std::string()
+                   : "The listing " + listing + " holds warnings on the results: " + kinds;
     }
     const std::string stop =
         "The run stopped after case " + std::to_string(outcome.casesRun) + " (FATAL ERROR); ";

@@ -2,13 +2,14 @@
 // fatal stop after complete cases leaves, the listing mark of a result no gas can
 // have, and the one error-stream line of a status-0 run whose listing holds
 // warnings. Also what the card files may hold around their cards.
+#include "solver/src/run_report.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 
 #include "solver/src/result_marks.h"
-#include "solver/src/run_report.h"
 #include "solver/tests/run_directory.h"
 
 using namespace vorn::solver;
@@ -63,8 +64,8 @@ TEST(CardFileTest, LineEndsAndBlankLinesAfterTheTapeStillRun) {
          }},
         {"blank lines after the end card",
          [](RunDirectory& d) {
-             writeFile(d / "Cross.tmp", readFile(d / "Cross.tmp") + "\r\n \t \r\n" +
-                                            std::string(72, ' ') + "\r\n");
+             writeFile(d / "Cross.tmp",
+                       readFile(d / "Cross.tmp") + "\r\n \t \r\n" + std::string(72, ' ') + "\r\n");
          }},
         {"tabs for blanks inside a reference card",
          [](RunDirectory& d) { d.setLine("Cross.tmp", 2, "MODEL\tGAS:\tCONSTANT"); }},
@@ -91,7 +92,7 @@ TEST(FatalStopTest, CompleteCasesBeforeTheStopMakeACompleteGraphDataFile) {
     // announced, NC = 1 case run and NP = 201 points.
     ASSERT_EQ(8u + 1 + 4 + 2 + 2 * 201 * 1 + 1 + 1 * (2 + 11) + 3 + 1, graph.size());
     const std::size_t caseTable = 8 + 1 + 4 + 2 + 2 * 201;
-    EXPECT_EQ(" 1", graph.at(caseTable));           // NC
+    EXPECT_EQ(" 1", graph.at(caseTable));                // NC
     EXPECT_EQ(" 0.10000E+02", graph.at(caseTable + 1));  // case 1 at 10 Td
     // Trailer: accuracy, intervals, start temperature negated, one triple.
     EXPECT_EQ(" 200", graph.at(graph.size() - 3));
@@ -235,7 +236,8 @@ TEST(RunWarningLineTest, OneLineNamesTheListingWhenItHoldsWarnings) {
         std::string errors;
         EXPECT_EQ(0, dir.runProgram(errors)) << row.what;
         const std::string expected =
-            row.expected.empty() ? "" : "The listing " + listingLine(dir) + " " + row.expected + "\n";
+            row.expected.empty() ? ""
+                                 : "The listing " + listingLine(dir) + " " + row.expected + "\n";
         EXPECT_EQ(expected, errors) << row.what;
     }
 }
@@ -246,19 +248,21 @@ TEST(RunWarningLineTest, FatalStopAfterCompleteCases) {
     std::string errors;
     EXPECT_EQ(0, dir.runProgram(errors));
     // The momentum-transfer table that ends at 1000 eV is also named: it caused the stop.
-    EXPECT_EQ("The run stopped after case 1 (FATAL ERROR); its complete cases, the reason and "
-              "warnings on the results (a momentum-transfer table that does not span the energy "
-              "range) are in the listing " +
-                  listingLine(dir) + "\n",
-              errors);
+    EXPECT_EQ(
+        "The run stopped after case 1 (FATAL ERROR); its complete cases, the reason and "
+        "warnings on the results (a momentum-transfer table that does not span the energy "
+        "range) are in the listing " +
+            listingLine(dir) + "\n",
+        errors);
 
     RunOutcome outcome;
     outcome.casesRun = 3;
     outcome.stoppedAfterCases = true;
     outcome.listing = "/a folder/Tmp.lst";
-    EXPECT_EQ("The run stopped after case 3 (FATAL ERROR); its complete cases and the reason are "
-              "in the listing /a folder/Tmp.lst",
-              runWarningLine(outcome));
+    EXPECT_EQ(
+        "The run stopped after case 3 (FATAL ERROR); its complete cases and the reason are "
+        "in the listing /a folder/Tmp.lst",
+        runWarningLine(outcome));
     outcome.stoppedAfterCases = false;
     EXPECT_EQ("", runWarningLine(outcome));
 }
