@@ -95,11 +95,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     vorn::solver::RunOutcome outcome;
     try {
         outcome = vorn::solver::runSolver(runFiles);
-    } catch (const vorn::recordio::IoError&) {
+    } catch (const vorn::recordio::IoError& error) {
         // A record-I/O failure ends the run with its message (nothing else may
         // escape); the deck and the tape stay for the user.
         if (!exists("React.tmp") || !exists("Cross.tmp"))
             vorn::fuzz::fail("a failed run lost an input file");
+        // A damaged card file, or one with cards after the tape's end, is refused
+        // when it is read, before the parameter file goes.
+        const std::string_view message = error.what();
+        const bool cardFileRefused =
+            message.find(": damaged card: ") != std::string_view::npos ||
+            message.find(": card after the end of the tape") != std::string_view::npos;
+        if (cardFileRefused && !exists("Param.tmp"))
+            vorn::fuzz::fail("a refused card file cost the parameter file");
         return 0;
     }
     if (exists("Param.tmp")) vorn::fuzz::fail("a finished run left the parameter file");

@@ -2,10 +2,12 @@
 // React.tmp and Cross.tmp in the working directory and writes the listing and
 // the graph-data file named in Param.tmp.
 //
-// Exit status: 0 when at least one case was computed; 2 when record input or
-// output failed or the input was refused (also when another run holds the
-// folder); 3 when the run computed no case (one line on the error stream names
-// the listing that says why).
+// Exit status: 0 when at least one case was computed (one line on the error
+// stream names the listing when it holds warnings: a fatal stop after complete
+// cases, faulty cross-section data, a result that is not positive); 2 when
+// record input or output failed or the input was refused (also when another
+// run holds the folder); 3 when the run computed no case (one line on the error
+// stream names the listing that says why).
 #include <csignal>
 #include <exception>
 #include <filesystem>
@@ -15,6 +17,7 @@
 #include "solver/recordio/recordio.h"
 #include "solver/src/folder_lock.h"
 #include "solver/src/run_driver.h"
+#include "solver/src/run_report.h"
 
 namespace {
 
@@ -49,6 +52,10 @@ int main() {
             std::cerr << "No case was computed; the reason is in the listing "
                       << outcome.listing.string() << std::endl;
             return kNoCaseComputed;
+        }
+        // Status 0 with a line here is a run whose listing holds warnings.
+        if (const std::string line = vorn::solver::runWarningLine(outcome); !line.empty()) {
+            std::cerr << line << std::endl;
         }
         return 0;
     } catch (const vorn::recordio::IoError& error) {

@@ -40,7 +40,7 @@ long long readInteger(std::string_view field) {
 
 // Accepts [sign] digits [. digits] [exponent], where the exponent is a letter
 // E, D (either case) with an optional sign, or just a sign, then digits; at
-// least one digit comes before the exponent.
+// least one digit comes before the exponent and after its sign.
 double readReal(std::string_view field, int impliedDecimals) {
     std::string text = withoutBlanks(field);
     if (text.empty()) return 0.0;
@@ -64,7 +64,9 @@ double readReal(std::string_view field, int impliedDecimals) {
         }
         std::size_t signAt = i;
         if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-        if (i == text.size()) badField(field, "a number");
+        // One sign at most, and digits after it: "5.0E--1", "5+-1" and "5.0E+"
+        // are no exponent (the conversion below would take a second sign).
+        if (i == text.size() || !isDigit(text[i])) badField(field, "a number");
         auto result = std::from_chars(text.data() + i, text.data() + text.size(), exponent);
         if (result.ec != std::errc{} || result.ptr != text.data() + text.size())
             badField(field, "a number");

@@ -29,6 +29,22 @@ Card readCard(recordio::RecordUnit& unit) {
     return card;
 }
 
+void expectIntactCards(const recordio::RecordUnit& unit) {
+    const std::vector<std::string>& lines = unit.records();
+    for (std::size_t number = 1; number <= lines.size(); ++number) {
+        const std::string& line = lines[number - 1];
+        for (std::size_t column = 1; column <= line.size(); ++column) {
+            const auto byte = static_cast<unsigned char>(line[column - 1]);
+            if (byte >= 0x20 || byte == '\t') continue;
+            const std::string what =
+                byte == '\r' ? std::string("a carriage return without a line feed")
+                             : "the control byte " + recordio::quoted(line.substr(column - 1, 1));
+            throw recordio::IoError(unit.where(number) + ": damaged card: " + what + " in column " +
+                                    std::to_string(column));
+        }
+    }
+}
+
 std::string missingCodeMessage(const recordio::RecordUnit& unit, const char* card) {
     return unit.where() + ": " + card + " without a code in columns 71-72";
 }

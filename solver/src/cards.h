@@ -26,6 +26,14 @@ struct Card {
     bool lacksCode() const { return codeLost; }
 };
 
+// Every line of the deck and of the tape is one card image of text, blanks and
+// tabs. A control byte (below 32, the tab excepted) anywhere on a line means the
+// card is damaged: a carriage return without its line feed joins two cards into
+// one line, a NUL cuts a name. Throws recordio::IoError naming the file, the
+// line and the column of the first such byte; the run refuses the file before
+// it reads or deletes anything.
+void expectIntactCards(const recordio::RecordUnit& unit);
+
 // Reads the next card; a code that is not an integer or the end of the unit
 // throws recordio::IoError naming the unit.
 Card readCard(recordio::RecordUnit& unit);

@@ -106,7 +106,7 @@ void writeFatalMessage(recordio::RecordSink& listing) {
 
 bool setUpCase(const RunParameters& params, const GasComposition& gas, SpeciesTable& species,
                const ProcessTable& processes, CrossSectionTape& tape, int caseNumber,
-               CaseGrid& grid, recordio::RecordSink& listing) {
+               CaseGrid& grid, recordio::RecordSink& listing, DataWarnings* warned) {
     const int intervals = params.meshIntervals;
     const int points = intervals + 1;
     const double range = params.energyRangeList.at(static_cast<std::size_t>(caseNumber));
@@ -133,6 +133,7 @@ bool setUpCase(const RunParameters& params, const GasComposition& gas, SpeciesTa
     std::vector<double> sigma;
     double tableEmax = 0.0;
     WarningList warnings(range);
+    DataWarnings found;
 
     // Every column is written whole below (zero for a process with a warning), so
     // the values of the previous case need no clearing first.
@@ -147,6 +148,8 @@ bool setUpCase(const RunParameters& params, const GasComposition& gas, SpeciesTa
         double* column = grid.crossSectionGrid.data() + static_cast<std::size_t>(k - 1) * size;
         if (flags.any()) {
             warnings.addProcess(processes.name[k], flags);
+            found.missingData = found.missingData || flags.noData;
+            found.dataError = found.dataError || flags.dataError;
             std::fill(column, column + size, 0.0);
             continue;
         }
@@ -166,6 +169,9 @@ bool setUpCase(const RunParameters& params, const GasComposition& gas, SpeciesTa
         const bool massMissing = gas.mass[c] <= 0.0;
         if (flags.any() || doesNotSpan || massMissing) {
             warnings.addComponent(gas.name[c], flags, doesNotSpan, massMissing);
+            found.missingData = found.missingData || flags.noData;
+            found.dataError = found.dataError || flags.dataError;
+            found.shortMomentumTable = found.shortMomentumTable || doesNotSpan;
             continue;
         }
         if (gas.isRotational[c] == 1) {
@@ -181,6 +187,7 @@ bool setUpCase(const RunParameters& params, const GasComposition& gas, SpeciesTa
         }
     }
     warnings.writePage(listing);
+    if (warned != nullptr) *warned |= found;
 
     std::vector<double>& inverseFreePath = grid.inverseFreePath;
     std::vector<double> field(size, 0.0);

@@ -19,7 +19,8 @@ namespace vorn::solver {
 //   distribution (exp(-u / StartEnergy) as a running product, f_1 = 1, not normalised).
 // Cross sections are searched on `tape` by the key pairs of the process texts;
 // the reaction parser may append names to `species`. The warning page, when
-// there is any warning, goes to `listing`.
+// there is any warning, goes to `listing`; `warned`, when given, gets what the
+// warnings found wrong with the data added to it.
 //
 // Returns false when the momentum-transfer sum is zero at some grid point: the
 // fatal message is then in the listing and the run must end at once (no further
@@ -29,7 +30,7 @@ namespace vorn::solver {
 // loop and passes it to every case (it remembers what it has read).
 bool setUpCase(const RunParameters& params, const GasComposition& gas, SpeciesTable& species,
                const ProcessTable& processes, CrossSectionTape& tape, int caseNumber,
-               CaseGrid& grid, recordio::RecordSink& listing);
+               CaseGrid& grid, recordio::RecordSink& listing, DataWarnings* warned = nullptr);
 
 // The momentum-transfer key pair of a gas component X: X + E(-) on both sides.
 long long momentumTransferKey(int speciesIndex, int electronIndex);

@@ -113,6 +113,24 @@ struct CaseGrid {
     std::vector<double> distribution;  // f(u_i)
 };
 
+// What the cross-section warnings of case set-ups found wrong with the data: a
+// block missing from the tape, a block whose table cannot be used, a
+// momentum-transfer table that ends below the energy range. (A threshold above
+// the energy range is no fault of the data and is not counted here.)
+struct DataWarnings {
+    bool missingData = false;
+    bool dataError = false;
+    bool shortMomentumTable = false;
+
+    bool any() const { return missingData || dataError || shortMomentumTable; }
+    DataWarnings& operator|=(const DataWarnings& other) {
+        missingData = missingData || other.missingData;
+        dataError = dataError || other.dataError;
+        shortMomentumTable = shortMomentumTable || other.shortMomentumTable;
+        return *this;
+    }
+};
+
 // Results of one case (SolveCase outputs), valid until the next case.
 struct CaseSolution {
     bool converged = true;

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "solver/src/cards.h"
 #include "solver/src/case_results.h"
 #include "solver/src/case_setup.h"
 #include "solver/src/deck.h"
@@ -10,6 +11,7 @@
 #include "solver/src/listing_pages.h"
 #include "solver/src/params.h"
 #include "solver/src/reactions.h"
+#include "solver/src/result_marks.h"
 #include "solver/src/solve_case.h"
 #include "solver/src/summary_tables.h"
 #include "solver/src/tape_update.h"
@@ -47,10 +49,12 @@ void writeNoCaseMessage(recordio::RecordSink& listing) {
 
 // Stages 7 to 9: one case per field value up to the first that does not
 // converge, then the rest of the graph-data file and the summary tables.
-// Returns the number of cases run (a case that did not converge included).
-// When a case set-up meets a zero momentum-transfer sum its message is in the
-// listing and the run ends at once, with the cases run before it.
-int runCases(RunInput& in, RunOutputs& out) {
+// Sets the number of cases run (a case that did not converge included) and
+// what the listing warns about. When a case set-up meets a zero
+// momentum-transfer sum its message is in the listing and the run ends at once:
+// the cases before it (all converged) get their case table and trailer, so that
+// their graph-data file opens, and the listing no summary tables.
+void runCases(RunInput& in, RunOutputs& out, RunOutcome& outcome) {
     CrossSectionTape tape(in.workingTape);
     CaseGrid grid;
     CaseSolution solution;
@@ -65,8 +69,13 @@ int runCases(RunInput& in, RunOutputs& out) {
         // The set-up of the first energy range runs even when no case follows, and
         // may write its warnings; an entry without an energy range has no grid.
         if (in.params.energyRangeList[k] > 0.0 &&
-            !setUpCase(in.params, in.gas, in.species, in.processes, tape, k, grid, *out.listing)) {
-            return caseCounter;
+            !setUpCase(in.params, in.gas, in.species, in.processes, tape, k, grid, *out.listing,
+                       &outcome.dataWarnings)) {
+            outcome.casesRun = caseCounter;
+            if (caseCounter == 0) return;
+            outcome.stoppedAfterCases = true;
+            writeCaseTableAndTrailer(in.params, in.processes, caseCounter, results, *out.graph);
+            return;
         }
         if (caseCounter == fieldValueCount) break;
         ++caseCounter;
@@ -79,6 +88,9 @@ int runCases(RunInput& in, RunOutputs& out) {
         solveCase(in.params, in.gas, in.processes, fieldStrength, grid, carry, solution);
         writeCasePages(CasePageInput{k, in.params, in.gas, in.processes, grid, solution},
                        *out.listing);
+        if (!nonPositiveResults(in.params.fieldMode, solution).empty()) {
+            outcome.nonPositiveResult = true;
+        }
         writeDistributionBlock(grid, *out.graph);
         // A run stopped from now on keeps this case whole.
         out.graph->flush();
@@ -93,7 +105,7 @@ int runCases(RunInput& in, RunOutputs& out) {
     out.graph.reset();
     writeSummaryTables(in.params, in.gas, in.processes, caseCounter, results, *out.listing);
     if (fieldValueCount == 0) writeNoCaseMessage(*out.listing);
-    return caseCounter;
+    outcome.casesRun = caseCounter;
 }
 
 void deleteOrKeep(RunFiles& files, std::string_view name, RunOutcome& outcome) {
@@ -104,15 +116,18 @@ void deleteOrKeep(RunFiles& files, std::string_view name, RunOutcome& outcome) {
 
 RunOutcome runSolver(RunFiles& files) {
     RunOutcome outcome;
-    // The input being read, for a run that memory runs out on.
+    // The input being read, for a run that memory runs out on; empty once every
+    // input has been read and the cases are calculated.
     std::string_view reading = kTapeFileName;
     try {
         // Stage 1: the inputs; a missing one ends the run before anything is written.
         recordio::RecordUnit tape = files.openInput(kTapeFileName);
+        expectIntactCards(tape);
         recordio::RecordUnit replacedKeys("replaced keys");
         recordio::RecordUnit deckGroup("React.tmp card group");
         reading = kDeckFileName;
         recordio::RecordUnit deck = files.openInput(kDeckFileName);
+        expectIntactCards(deck);
         reading = kParameterFileName;
         recordio::RecordUnit parameterFile = files.openInput(kParameterFileName);
         RunInput in;
@@ -154,7 +169,8 @@ RunOutcome runSolver(RunFiles& files) {
         reading = kTapeFileName;
         buildProcessTable(reactionCards, in.gas, in.species, in.workingTape, in.processes);
 
-        outcome.casesRun = runCases(in, out);
+        reading = {};
+        runCases(in, out, outcome);
 
         // Stage 10 (also after a fatal case set-up, which skips the rest of stages
         // 7-9). A run that computed no case keeps React.tmp and Cross.tmp, which
@@ -171,6 +187,7 @@ RunOutcome runSolver(RunFiles& files) {
         out.listing->close();
         out.listing.reset();
     } catch (const std::bad_alloc&) {
+        if (reading.empty()) throw recordio::IoError("memory ran out in the calculation");
         throw recordio::IoError(std::string(reading) + ": memory ran out while reading the file");
     }
     return outcome;

@@ -16,8 +16,9 @@ namespace vorn::solver {
 // recording replaced key pairs in `replacedKeys` (2I10, 50X, I2; ended by a
 // record with code -1). A tape without a process block and without updates
 // throws recordio::IoError (nothing could be read from the working tape), as
-// does a header card without its code or a block that the end of the file cuts
-// short. When updates were present, the update message goes to `listing`.
+// does a header card without its code, a block that the end of the file cuts
+// short, or a line after the tape's end card (or the blank card that ended it)
+// that is not blank. When updates were present, the update message goes to `listing`.
 // Leaves the working tape rewound.
 void updateCrossSectionTape(recordio::RecordUnit& tape, recordio::RecordUnit& workingTape,
                             recordio::RecordUnit& replacedKeys, recordio::RecordUnit& deckGroup,

@@ -242,13 +242,13 @@ TEST(DriverTest, ZeroMomentumTransferBeforeAnyCaseComputesNoCase) {
     }
 }
 
-// After a computed case the fatal sum ends the run as a normal end.
+// After a computed case the fatal sum ends the run as a normal end (its
+// error-stream line: run_report_test.cpp).
 TEST(DriverTest, ZeroMomentumTransferAfterACaseEndsTheRunNormally) {
     RunDirectory dir;
     dir.setLine("Param.tmp", 51, "2000.00");  // case 2 reaches past the 1000 eV of the table
     std::string errors;
     EXPECT_EQ(0, dir.runProgram(errors));
-    EXPECT_EQ("", errors);
     EXPECT_NE(readFile(dir / "out.lst").find("FATAL ERROR"), std::string::npos);
     EXPECT_FALSE(dir.has("React.tmp"));
     EXPECT_FALSE(dir.has("Cross.tmp"));

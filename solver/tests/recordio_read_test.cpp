@@ -51,6 +51,12 @@ TEST(RecordReadTest, Real) {
         EXPECT_THROW(readReal(bad, 3), IoError) << bad;
         EXPECT_THROW(readReal(bad, 0), IoError) << bad;
     }
+    // An exponent takes one sign, and digits after it.
+    for (const char* bad : {"5.0E--1", "5.0E+-1", "5+-1", "5-+1", "1.66E--01", "5.0D-+1", "5.0E-",
+                            "5.0E+", "5.0e- 1x", "5--1"}) {
+        EXPECT_THROW(readReal(bad, 3), IoError) << bad;
+        EXPECT_THROW(readReal(bad, 0), IoError) << bad;
+    }
 }
 
 TEST(RecordReadTest, BadFieldMessageNamesTheField) {

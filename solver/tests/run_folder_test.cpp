@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <memory>
 #include <new>
 
 #include "solver/tests/run_directory.h"
@@ -178,6 +179,30 @@ TEST(RunFolderTest, MemoryRunningOutNamesTheFileBeingRead) {
         ADD_FAILURE() << "no failure";
     } catch (const vorn::recordio::IoError& e) {
         EXPECT_EQ(std::string("React.tmp: memory ran out while reading the file"), e.what());
+    }
+}
+
+// Memory that runs out once every input is read, in the cases, names no input.
+TEST(RunFolderTest, MemoryRunningOutInTheCalculationNamesNoInput) {
+    struct NoMemorySink : vorn::recordio::RecordSink {
+        using RecordSink::put;
+        void put(std::string_view) override { throw std::bad_alloc(); }
+    };
+    struct Files : vorn::solver::DirectoryRunFiles {
+        using DirectoryRunFiles::DirectoryRunFiles;
+        std::unique_ptr<vorn::recordio::RecordSink> createOutput(const std::string& name) override {
+            // The graph-data file gets its first record when case 1 begins.
+            if (name == "out.gdt") return std::make_unique<NoMemorySink>();
+            return DirectoryRunFiles::createOutput(name);
+        }
+    };
+    RunDirectory dir;
+    Files files(dir.path());
+    try {
+        vorn::solver::runSolver(files);
+        ADD_FAILURE() << "no failure";
+    } catch (const vorn::recordio::IoError& e) {
+        EXPECT_EQ(std::string("memory ran out in the calculation"), e.what());
     }
 }
 

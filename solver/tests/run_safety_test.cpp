@@ -182,13 +182,86 @@ TEST(InputMessageTest, MessageNamesTheFileAndLineOfTheBadRecord) {
          "React.tmp, line 5: cannot convert \" 0.0x0E+00\" to a number", true},
         {"NUL and DEL in a field",
          [&](RunDirectory& d) {
-             d.setLine("React.tmp", 5,
-                       std::string("AR*      0.0\0\x7f"
-                                   "E+00",
-                                   18) +
-                           card5.substr(18));
+             d.setLine("Param.tmp", 47,
+                       std::string("76\0\x7f"
+                                   "0.000",
+                                   9));
          },
-         "React.tmp, line 5: cannot convert \" 0.0\\x00\\x7FE+00\" to a number", true},
+         "Param.tmp, line 47: cannot convert \"76\\x00\\x7F0.000\" to a number", false},
+        {"exponent with two signs in the parameter file",
+         [](RunDirectory& d) { d.setLine("Param.tmp", 5, "5.0E--1"); },
+         "Param.tmp, line 5: cannot convert \"5.0E--1\" to a number", false},
+        {"exponent sign followed by a second sign",
+         [](RunDirectory& d) { d.setLine("Param.tmp", 5, "5.0E+-1"); },
+         "Param.tmp, line 5: cannot convert \"5.0E+-1\" to a number", false},
+        {"exponent of two signs without a letter",
+         [](RunDirectory& d) { d.setLine("Param.tmp", 5, "5+-1"); },
+         "Param.tmp, line 5: cannot convert \"5+-1\" to a number", false},
+        {"exponent with two signs in a species amount",
+         [&](RunDirectory& d) {
+             d.setLine("React.tmp", 5, "AR*     1.000E--01" + card5.substr(18));
+         },
+         "React.tmp, line 5: cannot convert \"1.000E--01\" to a number", true},
+        {"exponent with two signs in a tape energy",
+         [](RunDirectory& d) {
+             d.setLine("Cross.tmp", 3,
+                       " 1.66E--01     1.000    10.000    50.000   100.000  1000.000           1");
+         },
+         "Cross.tmp, line 3: cannot convert \" 1.66E--01\" to a number", true},
+        {"exponent sign without digits",
+         [](RunDirectory& d) { d.setLine("Param.tmp", 5, "5.0E-"); },
+         "Param.tmp, line 5: cannot convert \"5.0E-\" to a number", false},
+        {"carriage return without a line feed after a species card",
+         [&](RunDirectory& d) {
+             std::vector<std::string> deck = crlfLines(readFile(d / "React.tmp"));
+             deck[3] += "\r" + deck[4];
+             deck.erase(deck.begin() + 4);
+             std::string bytes;
+             for (const std::string& line : deck) bytes += line + "\r\n";
+             writeFile(d / "React.tmp", bytes);
+         },
+         "React.tmp, line 4: damaged card: a carriage return without a line feed in column 73",
+         false},
+        {"carriage return without a line feed inside a reaction card",
+         [](RunDirectory& d) {
+             d.setLine("React.tmp", 2, "AR + E ^ AR* + E\r" + std::string(53, ' ') + "+1");
+         },
+         "React.tmp, line 2: damaged card: a carriage return without a line feed in column 17",
+         false},
+        {"NUL in a species name",
+         [&](RunDirectory& d) {
+             d.setLine("React.tmp", 5, std::string("AR\0", 3) + card5.substr(3));
+         },
+         "React.tmp, line 5: damaged card: the control byte \"\\x00\" in column 3", false},
+        {"control byte in a tape card",
+         [](RunDirectory& d) {
+             d.setLine("Cross.tmp", 2, "MODEL GAS:\x1A CONSTANT MOMENTUM TRANSFER");
+         },
+         "Cross.tmp, line 2: damaged card: the control byte \"\\x1A\" in column 11", false},
+        {"blank line between two blocks of the tape",
+         [](RunDirectory& d) {
+             std::vector<std::string> tape = crlfLines(readFile(d / "Cross.tmp"));
+             tape.insert(tape.begin() + 5, "");
+             std::string bytes;
+             for (const std::string& line : tape) bytes += line + "\r\n";
+             writeFile(d / "Cross.tmp", bytes);
+         },
+         "Cross.tmp, line 7: card after the end of the tape", false},
+        {"second blank card between two blocks of the tape",
+         [](RunDirectory& d) {
+             std::vector<std::string> tape = crlfLines(readFile(d / "Cross.tmp"));
+             tape.insert(tape.begin() + 5, std::string(72, ' '));
+             std::string bytes;
+             for (const std::string& line : tape) bytes += line + "\r\n";
+             writeFile(d / "Cross.tmp", bytes);
+         },
+         "Cross.tmp, line 7: card after the end of the tape", false},
+        {"card after the end card of the tape",
+         [](RunDirectory& d) {
+             writeFile(d / "Cross.tmp",
+                       readFile(d / "Cross.tmp") + "\r\n  \t \r\nAR + E ^ AR* + E\r\n");
+         },
+         "Cross.tmp, line 14: card after the end of the tape", false},
         {"species group as a whole",
          [](RunDirectory& d) {
              d.setLine("React.tmp", 4,
