@@ -236,6 +236,12 @@ const GuideRun& guideRun(const std::string& name) {
             run = std::make_unique<GuideRun>(
                 variantRun(name, toy, oneCaseParameters(toy, "100.000", "100.000", "2000"),
                            momentumTableCutAt50));
+        } else if (name == "maxwell-cut") {
+            // The first calculation at 10 Td on a grid that ends at 10 eV, far inside f.
+            const GuideRun& maxwell = guideRun("maxwell");
+            run = std::make_unique<GuideRun>(
+                variantRun(name, maxwell, oneCaseParameters(maxwell, "10.0000", "10.0000", "2000"),
+                           unchanged));
         } else if (name == "not-converged") {
             const GuideRun& example = guideRun("example");
             run = std::make_unique<GuideRun>(

@@ -28,9 +28,9 @@ struct GuideRun {
     std::vector<std::string> listing, graph;     // the outputs' lines
 };
 
-// "example", "maxwell", "toygas", "toygas-maxwellian", "toygas-20000", "toygas-short-table" or
-// "not-converged" (the example deck at 10 Td and 10 eV); made on first use, in a folder that lives
-// until the program ends.
+// "example", "maxwell", "maxwell-cut" (at 10 Td and 10 eV), "toygas", "toygas-maxwellian",
+// "toygas-20000", "toygas-short-table" or "not-converged" (the example deck at 10 Td and 10 eV);
+// made on first use, in a folder that lives until the program ends.
 const GuideRun& guideRun(const std::string& name);
 
 // A fresh folder below the temporary folder, removed when the program ends.

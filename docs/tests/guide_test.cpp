@@ -371,10 +371,26 @@ TEST(Guide, ExitStatusTableTellsWhatTheSolverSays) {
     for (const char* name : {"React.tmp", "Cross.tmp"})
         std::ofstream(badNumber + "/" + name) << example.written.at(name);
     scenarios.push_back({"bad number", 2, badNumber});
+    // The Maxwell gas at 10 Td over 10 eV: its distribution is cut far inside the range
+    // and the results are not positive, a run with warnings.
+    const GuideRun& maxwell = guideRun("maxwell");
+    const std::string warnings = scratchFolder("warnings");
+    param = splitLines(maxwell.written.at("Param.tmp"));
+    param[param_file::kFirstFieldValueLine - 1] = "10.0000";
+    param[param_file::kFirstEnergyRangeLine - 1] = "10.0000";
+    param[param_file::kGraphFileNameLine - 1] = "Tmp.gdt";
+    param[param_file::kListingFileNameLine - 1] = "Tmp.lst";
+    std::ofstream(warnings + "/Param.tmp") << joined(param);
+    for (const char* name : {"React.tmp", "Cross.tmp"})
+        std::ofstream(warnings + "/" + name) << maxwell.written.at(name);
+    scenarios.push_back({"warnings", 0, warnings});
 
     for (const Scenario& s : scenarios) {
         const Finished end =
             s.folder == example.folder ? example.end : runProgram({KINRUN_PROGRAM}, s.folder);
+        if (s.folder == warnings) {
+            EXPECT_EQ(1u, end.errorLines.size()) << s.what;
+        }
         EXPECT_EQ(s.status, end.status) << s.what;
         bool rowFound = false;
         for (const auto& row : rows) {

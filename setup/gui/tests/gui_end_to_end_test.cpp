@@ -60,7 +60,15 @@ private slots:
         w.PageControl1->setCurrentWidget(w.TabSheet3);
 
         QCOMPARE(executeAndWait(w), 0);
-        QVERIFY(f.prompts().entries.isEmpty());
+        // The defaults (10 Td, 10 eV) cut the Maxwell gas's distribution far inside its
+        // range: the solver marks the results that are not positive and says so on its
+        // error stream, which the window shows as a warning naming the listing.
+        QCOMPARE(f.prompts().entries.size(), 1);
+        const FakePrompts::Entry& warning = f.prompts().entries.front();
+        QCOMPARE(warning.kind, QStringLiteral("warning"));
+        QVERIFY2(warning.text.contains("a result that is not positive"), qPrintable(warning.text));
+        QVERIFY2(warning.text.endsWith("See the listing " + progDir + "/Tmp.lst"),
+                 qPrintable(warning.text));
 
         QFile graph(progDir + "/Tmp.gdt");
         QVERIFY(graph.open(QIODevice::ReadOnly));
