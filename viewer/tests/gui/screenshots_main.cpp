@@ -8,11 +8,16 @@
 //   after-FILE-rates.png, after-FILE-energies.png
 //                                       a made-up run from 0.5 to 2 Td of 15 gas components,
 //                                       opened after FILE was shown with every curve ticked;
+//   long-gas-line.png, long-gas-line-large.png
+//                                       "Configuring" of a made-up run whose gas line is as long
+//                                       as the reader takes, at the first size and at 1240x980;
+//   refused-listing.png                FILE on "Vorn" after a listing of over 16 MB was refused;
 //   default-configuring.png, default-vorn.png
 //                                       a run that did not converge (DEFAULT.gdt), when given.
 //   viewer_screenshots FILE.gdt OUTDIR [DEFAULT.gdt]
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QListWidget>
 #include <QTest>
 #include <QToolButton>
@@ -123,6 +128,30 @@ int main(int argc, char** argv) {
         shoot(w, "after-FILE-rates.png");
         w.setActivePage(4);
         shoot(w, "after-FILE-energies.png");
+    }
+    {
+        test::GdtLayout wide;
+        wide.gasLine.clear();
+        while (wide.gasLine.size() < 990) wide.gasLine += "XE  /";
+        wide.gasLine += "= 1.00";
+        test::Viewer viewer;
+        if (!opened(viewer, test::writeGdt(g_out, "long-gas-line.gdt", wide))) return 1;
+        shoot(viewer.form1, "long-gas-line.png");
+        viewer.form1.resize(1240, 980);
+        shoot(viewer.form1, "long-gas-line-large.png");
+    }
+    {
+        test::Viewer viewer;
+        if (!opened(viewer, QString::fromLocal8Bit(argv[1]))) return 1;
+        viewer.tickAll(viewer.form1.CheckListBox1);
+        viewer.form1.setActivePage(1);
+        QFile big(g_out + "/big.lst");
+        if (big.open(QIODevice::WriteOnly)) big.resize(17 * 1024 * 1024);
+        big.close();
+        viewer.open(big.fileName(), 2);
+        std::printf("refused: %s\n", qPrintable(viewer.dialogs->errors.join(" / ")));
+        shoot(viewer.form1, "refused-listing.png");
+        big.remove();
     }
     if (argc == 4) {
         test::Viewer viewer;
