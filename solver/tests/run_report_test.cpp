@@ -13,27 +13,14 @@
 #include "solver/tests/run_directory.h"
 
 using namespace vorn::solver;
-namespace fs = std::filesystem;
 
 namespace {
 
 using vorn::solver::runtest::crlfLines;
+using vorn::solver::runtest::joined;
 using vorn::solver::runtest::readFile;
 using vorn::solver::runtest::RunDirectory;
 using vorn::solver::runtest::writeFile;
-
-std::string joined(const std::vector<std::string>& lines, const char* end = "\r\n") {
-    std::string bytes;
-    for (const std::string& line : lines) bytes += line + end;
-    return bytes;
-}
-
-void insertLine(RunDirectory& dir, const std::string& file, std::size_t before,
-                const std::string& text) {
-    std::vector<std::string> lines = crlfLines(readFile(dir / file));
-    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(before - 1), text);
-    writeFile(dir / file, joined(lines));
-}
 
 // A Maxwellian run (it always converges) at E/N = 1 Td on 0.5 eV: a range far too
 // small for the 0.86 eV electrons, whose distribution it cuts off where it is large.
@@ -209,8 +196,8 @@ TEST(RunWarningLineTest, OneLineNamesTheListingWhenItHoldsWarnings) {
                        "     0.000     1.000    10.000    15.000                               1");
              d.setLine("Cross.tmp", 4,
                        "     6.000     6.000     6.000     6.000                               1");
-             insertLine(d, "React.tmp", 6,
-                        "XE       1.000E+00     0.000   131.000" + std::string(32, ' ') + "+1");
+             d.insertLine("React.tmp", 6,
+                          "XE       1.000E+00     0.000   131.000" + std::string(32, ' ') + "+1");
              const std::string xe =
                  "XE + E ^ XE + E                                        1000  001/12/26+1\r\n"
                  "MODEL GAS: CONSTANT MOMENTUM TRANSFER                                  1\r\n"
