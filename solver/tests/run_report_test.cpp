@@ -22,14 +22,18 @@ using vorn::solver::runtest::readFile;
 using vorn::solver::runtest::RunDirectory;
 using vorn::solver::runtest::writeFile;
 
-// A Maxwellian run (it always converges) at E/N = 1 Td on 0.5 eV: a range far too
+// An iteration limit of -1 (line 76) takes a Maxwellian distribution for each case: a
+// run that always converges, and quickly.
+void maxwellian(RunDirectory& dir) { dir.setLine("Param.tmp", 76, "-1"); }
+
+// A Maxwellian run at E/N = 1 Td on 0.5 eV: a range far too
 // small for the 0.86 eV electrons, whose distribution it cuts off where it is large.
 void cutOffDistribution(RunDirectory& dir) {
     dir.setLine("Param.tmp", 5, "1.00000");
     dir.setLine("Param.tmp", 6, "0.00000");
     dir.setLine("Param.tmp", 50, "0.500000");
     dir.setLine("Param.tmp", 51, "0.00000");
-    dir.setLine("Param.tmp", 76, "-1");
+    maxwellian(dir);
 }
 
 std::string listingLine(const RunDirectory& dir) { return (dir / "out.lst").string(); }
@@ -164,14 +168,14 @@ TEST(RunWarningLineTest, OneLineNamesTheListingWhenItHoldsWarnings) {
     struct Row {
         const char* what;
         std::function<void(RunDirectory&)> change;
-        std::string expected;  // after "The listing <path> "
+        std::string kinds;  // after "holds warnings on the results: "; none: no line
     };
     const Row rows[] = {
         {"clean run", [](RunDirectory&) {}, ""},
         {"threshold above the energy range (physics)",
          [](RunDirectory& d) {
              d.setLine("Param.tmp", 50, "10.0000");
-             d.setLine("Param.tmp", 76, "-1");
+             maxwellian(d);
          },
          ""},
         {"process without a block",
@@ -180,16 +184,16 @@ TEST(RunWarningLineTest, OneLineNamesTheListingWhenItHoldsWarnings) {
              std::vector<std::string> kept(tape.begin(), tape.begin() + 5);
              kept.push_back(tape.back());
              writeFile(d / "Cross.tmp", joined(kept));
-             d.setLine("Param.tmp", 76, "-1");
+             maxwellian(d);
          },
-         "holds warnings on the results: a process without cross-section data"},
+         "a process without cross-section data"},
         {"energies that do not increase",
          [](RunDirectory& d) {
              d.setLine("Cross.tmp", 8,
                        "    11.500    12.000    11.000    50.000   100.000  1000.000           1");
-             d.setLine("Param.tmp", 76, "-1");
+             maxwellian(d);
          },
-         "holds warnings on the results: erroneous cross-section data"},
+         "erroneous cross-section data"},
         {"momentum-transfer table of one of two gases ends below the range",
          [](RunDirectory& d) {
              d.setLine("Cross.tmp", 3,
@@ -207,15 +211,13 @@ TEST(RunWarningLineTest, OneLineNamesTheListingWhenItHoldsWarnings) {
              const std::string tape = readFile(d / "Cross.tmp");
              writeFile(d / "Cross.tmp", xe + tape);
          },
-         "holds warnings on the results: a momentum-transfer table that does not span the energy "
-         "range"},
+         "a momentum-transfer table that does not span the energy range"},
         {"warnings and a result that is not positive",
          [&](RunDirectory& d) {
              cutOffDistribution(d);
              d.setLine("Cross.tmp", 6, "AR + E ^ AR* + E + E" + block2.substr(20));
          },
-         "holds warnings on the results: a process without cross-section data, a result that is "
-         "not positive"},
+         "a process without cross-section data, a result that is not positive"},
     };
     for (const Row& row : rows) {
         RunDirectory dir;
@@ -223,8 +225,9 @@ TEST(RunWarningLineTest, OneLineNamesTheListingWhenItHoldsWarnings) {
         std::string errors;
         EXPECT_EQ(0, dir.runProgram(errors)) << row.what;
         const std::string expected =
-            row.expected.empty() ? ""
-                                 : "The listing " + listingLine(dir) + " " + row.expected + "\n";
+            row.kinds.empty() ? ""
+                              : "The listing " + listingLine(dir) +
+                                    " holds warnings on the results: " + row.kinds + "\n";
         EXPECT_EQ(expected, errors) << row.what;
     }
 }
