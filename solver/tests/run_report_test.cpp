@@ -8,9 +8,11 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 #include "solver/src/result_marks.h"
 #include "solver/tests/run_directory.h"
+#include "solver/tests/writer_fixtures.h"
 
 using namespace vorn::solver;
 
@@ -158,6 +160,37 @@ TEST(ResultMarkTest, EveryReportedQuantityOfTheFieldModeIsChecked) {
               labels(vorn::FieldMode::CrossedMagnetic));
     s.converged = false;
     EXPECT_EQ("", labels(vorn::FieldMode::ReducedField));
+}
+
+// A high-frequency case is named by its field amplitude, not by E/N; a NaN is
+// no result a gas can have either; a case with none writes nothing.
+TEST(ResultMarkTest, HighFrequencyMarkNamesTheAmplitude) {
+    using test::at;
+    using test::pad;
+    const RunParameters params = test::makeParams(vorn::FieldMode::HighFrequency);
+    const GasComposition gas = test::makeComposition({{"AR", 1.0}});
+    const ProcessTable processes = test::makeProcesses(1);
+    const CaseGrid grid;
+    CaseSolution s;
+    s.secondDiffusionCoefficient = -2.5e5;
+    s.mobility = 1.0e4;
+    vorn::recordio::MemorySink sink;
+    EXPECT_TRUE(writeNonPositiveResultMark({2, params, gas, processes, grid, s}, sink));
+    test::expectRecords({"", " WARNING-- CASE  2 GAVE A RESULT NO GAS CAN HAVE",
+                         at(11, "Eo =  2.000E+02 VOLT/CM,  EMAX =  20.00 EV"),
+                         at(11, pad("DIFFUSION  D", 24) + " = -2.500E+05 CM2/SEC IS NOT POSITIVE"),
+                         at(11, "A LARGER ENERGY RANGE (EMAX) IS THE USUAL CURE.")},
+                        sink.records);
+
+    s.secondDiffusionCoefficient = 3.0e5;
+    sink.records.clear();
+    EXPECT_FALSE(writeNonPositiveResultMark({2, params, gas, processes, grid, s}, sink));
+    EXPECT_TRUE(sink.records.empty());
+
+    s.mobility = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<NonPositiveResult> found = nonPositiveResults(params.fieldMode, s);
+    ASSERT_EQ(1u, found.size());
+    EXPECT_EQ("MOBILITY  MU (IN PHASE)", found[0].label);
 }
 
 // Status 0 with one line on the error stream when the listing holds something
