@@ -45,6 +45,14 @@ void expectIntactCards(const recordio::RecordUnit& unit) {
     }
 }
 
+void expectBlankLinesToTheEnd(recordio::RecordUnit& unit, std::string_view what) {
+    while (!unit.atEnd()) {
+        if (unit.read().find_first_not_of(" \t\r") != std::string::npos) {
+            throw recordio::IoError(unit.where() + ": card after the end of " + std::string(what));
+        }
+    }
+}
+
 std::string missingCodeMessage(const recordio::RecordUnit& unit, const char* card) {
     return unit.where() + ": " + card + " without a code in columns 71-72";
 }

@@ -34,6 +34,11 @@ struct Card {
 // it reads or deletes anything.
 void expectIntactCards(const recordio::RecordUnit& unit);
 
+// After the card that ends it, a card file holds nothing but blank lines (blanks,
+// tabs, carriage returns). Reads `unit` to its end; any other line throws
+// recordio::IoError "<file>, line <n>: card after the end of <what>".
+void expectBlankLinesToTheEnd(recordio::RecordUnit& unit, std::string_view what);
+
 // Reads the next card; a code that is not an integer or the end of the unit
 // throws recordio::IoError naming the unit.
 Card readCard(recordio::RecordUnit& unit);

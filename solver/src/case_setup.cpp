@@ -25,6 +25,7 @@ public:
     explicit WarningList(double energyRange) : m_range(recordio::formatF(energyRange, 4, 1)) {}
 
     void addProcess(const std::string& processName, const CrossSectionFlags& flags) {
+        note(flags, false);
         if (m_closed || words() > 230) return;
         m_lines.push_back(std::string(40, ' '));
         m_lines.push_back(header(processName));
@@ -34,6 +35,7 @@ public:
 
     void addComponent(const std::string& componentName, const CrossSectionFlags& flags,
                       bool doesNotSpan, bool massMissing) {
+        note(flags, doesNotSpan);
         if (m_closed || words() > 220) return;
         m_lines.push_back(
             header(("MOMENTUM TRANSFER FOR " + padTo(componentName, 8) + std::string(10, ' '))
@@ -43,6 +45,9 @@ public:
         if (massMissing) m_lines.push_back("THE MASS ENTERED FOR THIS SPECIES  = 0  ");
         closeWhenFull();
     }
+
+    // What the warnings found wrong with the data, those past a full list included.
+    const DataWarnings& dataWarnings() const { return m_data; }
 
     // The warning page, when there is anything to warn about.
     void writePage(recordio::RecordSink& listing) const {
@@ -81,6 +86,12 @@ private:
         if (flags.dataError) m_lines.push_back("  ERRORS OCCURRED IN CROSS SECTION DATA.");
     }
 
+    void note(const CrossSectionFlags& flags, bool shortMomentumTable) {
+        m_data.missingData |= flags.noData;
+        m_data.dataError |= flags.dataError;
+        m_data.shortMomentumTable |= shortMomentumTable;
+    }
+
     void closeWhenFull() {
         if (words() < 225) return;
         m_lines.push_back(std::string(40, ' '));
@@ -92,6 +103,7 @@ private:
     std::vector<std::string> m_lines;
     int m_number = 0;
     bool m_closed = false;
+    DataWarnings m_data;
 };
 
 void writeFatalMessage(recordio::RecordSink& listing) {
@@ -133,7 +145,6 @@ bool setUpCase(const RunParameters& params, const GasComposition& gas, SpeciesTa
     std::vector<double> sigma;
     double tableEmax = 0.0;
     WarningList warnings(range);
-    DataWarnings found;
 
     // Every column is written whole below (zero for a process with a warning), so
     // the values of the previous case need no clearing first.
@@ -148,8 +159,6 @@ bool setUpCase(const RunParameters& params, const GasComposition& gas, SpeciesTa
         double* column = grid.crossSectionGrid.data() + static_cast<std::size_t>(k - 1) * size;
         if (flags.any()) {
             warnings.addProcess(processes.name[k], flags);
-            found.missingData = found.missingData || flags.noData;
-            found.dataError = found.dataError || flags.dataError;
             std::fill(column, column + size, 0.0);
             continue;
         }
@@ -169,9 +178,6 @@ bool setUpCase(const RunParameters& params, const GasComposition& gas, SpeciesTa
         const bool massMissing = gas.mass[c] <= 0.0;
         if (flags.any() || doesNotSpan || massMissing) {
             warnings.addComponent(gas.name[c], flags, doesNotSpan, massMissing);
-            found.missingData = found.missingData || flags.noData;
-            found.dataError = found.dataError || flags.dataError;
-            found.shortMomentumTable = found.shortMomentumTable || doesNotSpan;
             continue;
         }
         if (gas.isRotational[c] == 1) {
@@ -187,7 +193,7 @@ bool setUpCase(const RunParameters& params, const GasComposition& gas, SpeciesTa
         }
     }
     warnings.writePage(listing);
-    if (warned != nullptr) *warned |= found;
+    if (warned != nullptr) *warned |= warnings.dataWarnings();
 
     std::vector<double>& inverseFreePath = grid.inverseFreePath;
     std::vector<double> field(size, 0.0);

@@ -16,12 +16,7 @@ void copyInputDeck(recordio::RecordUnit& deck, recordio::RecordUnit& deckGroup) 
 }
 
 void expectDeckEnd(recordio::RecordUnit& deck) {
-    while (!deck.atEnd()) {
-        const std::string& line = deck.read();
-        if (line.find_first_not_of(" \t\r") != std::string::npos) {
-            throw recordio::IoError(deck.where() + ": card after the end of the species group");
-        }
-    }
+    expectBlankLinesToTheEnd(deck, "the species group");
 }
 
 }  // namespace vorn::solver

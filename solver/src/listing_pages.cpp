@@ -8,7 +8,6 @@
 #include "solver/src/cards.h"  // padded, padded8
 #include "solver/src/page_records.h"
 #include "solver/src/plasma_parameters.h"
-#include "solver/src/result_marks.h"
 
 namespace vorn::solver {
 
@@ -510,7 +509,6 @@ void writeCasePages(const CasePageInput& in, RecordSink& sink) {
     if (flags[1]) writePlasmaParameterPage(in, sink);
     if (flags[2]) writeDistributionTable(in, sink);
     if (flags[5]) writeKineticsPage(in, sink);
-    writeNonPositiveResultMark(in, sink);
 }
 
 }  // namespace vorn::solver

@@ -24,8 +24,7 @@ struct CasePageInput {
 };
 
 // Picks the non-convergence message when the case did not converge; otherwise
-// the pages whose print switches are on, in page order, and after them, whatever
-// the switches, the mark of a result that is not positive (result_marks.h).
+// the pages whose print switches are on, in page order.
 void writeCasePages(const CasePageInput& in, recordio::RecordSink& sink);
 
 // New page, 19 empty records, the three-line limit message and, when the last

@@ -40,11 +40,11 @@ std::vector<NonPositiveResult> nonPositiveResults(FieldMode mode, const CaseSolu
     return found;
 }
 
-void writeNonPositiveResultMark(const CasePageInput& in, recordio::RecordSink& sink) {
+bool writeNonPositiveResultMark(const CasePageInput& in, recordio::RecordSink& sink) {
     using page_records::put;
     const std::vector<NonPositiveResult> found =
         nonPositiveResults(in.params.fieldMode, in.solution);
-    if (found.empty()) return;
+    if (found.empty()) return false;
     const auto k = static_cast<std::size_t>(in.caseNumber);
     const double range = in.params.energyRangeList.at(k);
     put(sink, "/,1X,'WARNING-- CASE',I3,' GAVE A RESULT NO GAS CAN HAVE'",
@@ -61,6 +61,7 @@ void writeNonPositiveResultMark(const CasePageInput& in, recordio::RecordSink& s
             {padded(result.label, kLabelWidth), result.value, result.unit});
     }
     put(sink, "11X,'A LARGER ENERGY RANGE (EMAX) IS THE USUAL CURE.'");
+    return true;
 }
 
 }  // namespace vorn::solver

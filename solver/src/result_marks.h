@@ -31,8 +31,9 @@ std::vector<NonPositiveResult> nonPositiveResults(FieldMode mode, const CaseSolu
 //   11X "E/NTOT = " 1PE10.3 " VOLT CM2,  EMAX =" F7.2 " EV"   (mode 1: "Eo = " ... " VOLT/CM")
 //   per result: 11X label (24 columns) " = " 1PE10.3 1X unit " IS NOT POSITIVE"
 //   11X "A LARGER ENERGY RANGE (EMAX) IS THE USUAL CURE."
-// Writes nothing otherwise. Whatever the print switches: brief output leaves the
-// case pages out, not this mark.
-void writeNonPositiveResultMark(const CasePageInput& in, recordio::RecordSink& sink);
+// Writes nothing otherwise. Written after the case pages whatever the print
+// switches: brief output leaves the case pages out, not this mark. Returns
+// whether the case got the mark.
+bool writeNonPositiveResultMark(const CasePageInput& in, recordio::RecordSink& sink);
 
 }  // namespace vorn::solver

@@ -122,11 +122,10 @@ struct DataWarnings {
     bool dataError = false;
     bool shortMomentumTable = false;
 
-    bool any() const { return missingData || dataError || shortMomentumTable; }
     DataWarnings& operator|=(const DataWarnings& other) {
-        missingData = missingData || other.missingData;
-        dataError = dataError || other.dataError;
-        shortMomentumTable = shortMomentumTable || other.shortMomentumTable;
+        missingData |= other.missingData;
+        dataError |= other.dataError;
+        shortMomentumTable |= other.shortMomentumTable;
         return *this;
     }
 };

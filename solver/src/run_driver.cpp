@@ -86,11 +86,9 @@ void runCases(RunInput& in, RunOutputs& out, RunOutcome& outcome) {
         }
         solution = CaseSolution{};
         solveCase(in.params, in.gas, in.processes, fieldStrength, grid, carry, solution);
-        writeCasePages(CasePageInput{k, in.params, in.gas, in.processes, grid, solution},
-                       *out.listing);
-        if (!nonPositiveResults(in.params.fieldMode, solution).empty()) {
-            outcome.nonPositiveResult = true;
-        }
+        const CasePageInput page{k, in.params, in.gas, in.processes, grid, solution};
+        writeCasePages(page, *out.listing);
+        if (writeNonPositiveResultMark(page, *out.listing)) outcome.nonPositiveResult = true;
         writeDistributionBlock(grid, *out.graph);
         // A run stopped from now on keeps this case whole.
         out.graph->flush();

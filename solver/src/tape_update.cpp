@@ -127,18 +127,6 @@ void mergeUpdates(recordio::RecordUnit& tape, recordio::RecordUnit& workingTape,
     }
 }
 
-// After the card that ends it the tape holds nothing but blank lines, as the
-// deck after its last group. A blank card or line between two blocks ends the
-// tape early; the blocks after it arrive here and are refused, not dropped.
-void expectTapeEnd(recordio::RecordUnit& tape) {
-    while (!tape.atEnd()) {
-        const std::string& line = tape.read();
-        if (line.find_first_not_of(" \t") != std::string::npos) {
-            throw recordio::IoError(tape.where() + ": card after the end of the tape");
-        }
-    }
-}
-
 }  // namespace
 
 void updateCrossSectionTape(recordio::RecordUnit& tape, recordio::RecordUnit& workingTape,
@@ -170,7 +158,9 @@ void updateCrossSectionTape(recordio::RecordUnit& tape, recordio::RecordUnit& wo
     } else {
         mergeUpdates(tape, workingTape, replacedKeys, deckGroup);
     }
-    expectTapeEnd(tape);
+    // A blank card or line between two blocks ends the tape early: the blocks
+    // after it are refused here, not dropped.
+    expectBlankLinesToTheEnd(tape, "the tape");
     workingTape.write(card::endCard());
     replacedKeys.rewind();
 

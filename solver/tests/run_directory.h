@@ -59,6 +59,13 @@ inline std::vector<std::string> crlfLines(const std::string& bytes) {
     return lines;
 }
 
+// The bytes of `lines`, each ended by `end` (crlfLines reversed).
+inline std::string joined(const std::vector<std::string>& lines, const char* end = "\r\n") {
+    std::string bytes;
+    for (const std::string& line : lines) bytes += line + end;
+    return bytes;
+}
+
 // Starts the program in `directory` with its error stream on `errors` (closed
 // here) and `resource` (RLIMIT_FSIZE, RLIMIT_AS) limited to `limit`. A program
 // that has not ended after `seconds` is ended by SIGALRM, so a run that blocks
@@ -79,6 +86,16 @@ inline pid_t startKinrun(const std::string& directory, int errors, int resource 
     }
     if (errors >= 0) ::close(errors);
     return child;
+}
+
+// The message of the record-I/O failure a run on `files` ends with, or "(no failure)".
+inline std::string failureOf(solver::RunFiles& files) {
+    try {
+        solver::runSolver(files);
+    } catch (const recordio::IoError& e) {
+        return e.what();
+    }
+    return "(no failure)";
 }
 
 inline int createErrorsFile(const std::string& name) {
@@ -117,9 +134,14 @@ public:
     void setLine(const std::string& file, std::size_t number, const std::string& text) {
         std::vector<std::string> lines = crlfLines(readFile(m_path / file));
         lines.at(number - 1) = text;
-        std::string bytes;
-        for (const std::string& line : lines) bytes += line + "\r\n";
-        writeFile(m_path / file, bytes);
+        writeFile(m_path / file, joined(lines));
+    }
+
+    // Inserts `text` as line `before` (1-based) of an input file.
+    void insertLine(const std::string& file, std::size_t before, const std::string& text) {
+        std::vector<std::string> lines = crlfLines(readFile(m_path / file));
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(before - 1), text);
+        writeFile(m_path / file, joined(lines));
     }
 
     void run() {

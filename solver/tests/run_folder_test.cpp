@@ -15,6 +15,7 @@
 
 namespace {
 
+using vorn::solver::runtest::failureOf;
 using vorn::solver::runtest::readFile;
 using vorn::solver::runtest::RunDirectory;
 using vorn::solver::runtest::writeFile;
@@ -174,12 +175,7 @@ TEST(RunFolderTest, MemoryRunningOutNamesTheFileBeingRead) {
     };
     RunDirectory dir;
     Files files(dir.path());
-    try {
-        vorn::solver::runSolver(files);
-        ADD_FAILURE() << "no failure";
-    } catch (const vorn::recordio::IoError& e) {
-        EXPECT_EQ(std::string("React.tmp: memory ran out while reading the file"), e.what());
-    }
+    EXPECT_EQ("React.tmp: memory ran out while reading the file", failureOf(files));
 }
 
 // Memory that runs out once every input is read, in the cases, names no input.
@@ -198,12 +194,7 @@ TEST(RunFolderTest, MemoryRunningOutInTheCalculationNamesNoInput) {
     };
     RunDirectory dir;
     Files files(dir.path());
-    try {
-        vorn::solver::runSolver(files);
-        ADD_FAILURE() << "no failure";
-    } catch (const vorn::recordio::IoError& e) {
-        EXPECT_EQ(std::string("memory ran out in the calculation"), e.what());
-    }
+    EXPECT_EQ("memory ran out in the calculation", failureOf(files));
 }
 
 #if defined(__SANITIZE_ADDRESS__)

@@ -8,41 +8,34 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 #include "solver/src/result_marks.h"
 #include "solver/tests/run_directory.h"
+#include "solver/tests/writer_fixtures.h"
 
 using namespace vorn::solver;
-namespace fs = std::filesystem;
 
 namespace {
 
 using vorn::solver::runtest::crlfLines;
+using vorn::solver::runtest::joined;
 using vorn::solver::runtest::readFile;
 using vorn::solver::runtest::RunDirectory;
 using vorn::solver::runtest::writeFile;
 
-std::string joined(const std::vector<std::string>& lines, const char* end = "\r\n") {
-    std::string bytes;
-    for (const std::string& line : lines) bytes += line + end;
-    return bytes;
-}
+// An iteration limit of -1 (line 76) takes a Maxwellian distribution for each case: a
+// run that always converges, and quickly.
+void maxwellian(RunDirectory& dir) { dir.setLine("Param.tmp", 76, "-1"); }
 
-void insertLine(RunDirectory& dir, const std::string& file, std::size_t before,
-                const std::string& text) {
-    std::vector<std::string> lines = crlfLines(readFile(dir / file));
-    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(before - 1), text);
-    writeFile(dir / file, joined(lines));
-}
-
-// A Maxwellian run (it always converges) at E/N = 1 Td on 0.5 eV: a range far too
+// A Maxwellian run at E/N = 1 Td on 0.5 eV: a range far too
 // small for the 0.86 eV electrons, whose distribution it cuts off where it is large.
 void cutOffDistribution(RunDirectory& dir) {
     dir.setLine("Param.tmp", 5, "1.00000");
     dir.setLine("Param.tmp", 6, "0.00000");
     dir.setLine("Param.tmp", 50, "0.500000");
     dir.setLine("Param.tmp", 51, "0.00000");
-    dir.setLine("Param.tmp", 76, "-1");
+    maxwellian(dir);
 }
 
 std::string listingLine(const RunDirectory& dir) { return (dir / "out.lst").string(); }
@@ -169,6 +162,37 @@ TEST(ResultMarkTest, EveryReportedQuantityOfTheFieldModeIsChecked) {
     EXPECT_EQ("", labels(vorn::FieldMode::ReducedField));
 }
 
+// A high-frequency case is named by its field amplitude, not by E/N; a NaN is
+// no result a gas can have either; a case with none writes nothing.
+TEST(ResultMarkTest, HighFrequencyMarkNamesTheAmplitude) {
+    using test::at;
+    using test::pad;
+    const RunParameters params = test::makeParams(vorn::FieldMode::HighFrequency);
+    const GasComposition gas = test::makeComposition({{"AR", 1.0}});
+    const ProcessTable processes = test::makeProcesses(1);
+    const CaseGrid grid;
+    CaseSolution s;
+    s.secondDiffusionCoefficient = -2.5e5;
+    s.mobility = 1.0e4;
+    vorn::recordio::MemorySink sink;
+    EXPECT_TRUE(writeNonPositiveResultMark({2, params, gas, processes, grid, s}, sink));
+    test::expectRecords({"", " WARNING-- CASE  2 GAVE A RESULT NO GAS CAN HAVE",
+                         at(11, "Eo =  2.000E+02 VOLT/CM,  EMAX =  20.00 EV"),
+                         at(11, pad("DIFFUSION  D", 24) + " = -2.500E+05 CM2/SEC IS NOT POSITIVE"),
+                         at(11, "A LARGER ENERGY RANGE (EMAX) IS THE USUAL CURE.")},
+                        sink.records);
+
+    s.secondDiffusionCoefficient = 3.0e5;
+    sink.records.clear();
+    EXPECT_FALSE(writeNonPositiveResultMark({2, params, gas, processes, grid, s}, sink));
+    EXPECT_TRUE(sink.records.empty());
+
+    s.mobility = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<NonPositiveResult> found = nonPositiveResults(params.fieldMode, s);
+    ASSERT_EQ(1u, found.size());
+    EXPECT_EQ("MOBILITY  MU (IN PHASE)", found[0].label);
+}
+
 // Status 0 with one line on the error stream when the listing holds something
 // that is not a result; nothing at all for a clean run.
 TEST(RunWarningLineTest, OneLineNamesTheListingWhenItHoldsWarnings) {
@@ -177,14 +201,14 @@ TEST(RunWarningLineTest, OneLineNamesTheListingWhenItHoldsWarnings) {
     struct Row {
         const char* what;
         std::function<void(RunDirectory&)> change;
-        std::string expected;  // after "The listing <path> "
+        std::string kinds;  // after "holds warnings on the results: "; none: no line
     };
     const Row rows[] = {
         {"clean run", [](RunDirectory&) {}, ""},
         {"threshold above the energy range (physics)",
          [](RunDirectory& d) {
              d.setLine("Param.tmp", 50, "10.0000");
-             d.setLine("Param.tmp", 76, "-1");
+             maxwellian(d);
          },
          ""},
         {"process without a block",
@@ -193,24 +217,24 @@ TEST(RunWarningLineTest, OneLineNamesTheListingWhenItHoldsWarnings) {
              std::vector<std::string> kept(tape.begin(), tape.begin() + 5);
              kept.push_back(tape.back());
              writeFile(d / "Cross.tmp", joined(kept));
-             d.setLine("Param.tmp", 76, "-1");
+             maxwellian(d);
          },
-         "holds warnings on the results: a process without cross-section data"},
+         "a process without cross-section data"},
         {"energies that do not increase",
          [](RunDirectory& d) {
              d.setLine("Cross.tmp", 8,
                        "    11.500    12.000    11.000    50.000   100.000  1000.000           1");
-             d.setLine("Param.tmp", 76, "-1");
+             maxwellian(d);
          },
-         "holds warnings on the results: erroneous cross-section data"},
+         "erroneous cross-section data"},
         {"momentum-transfer table of one of two gases ends below the range",
          [](RunDirectory& d) {
              d.setLine("Cross.tmp", 3,
                        "     0.000     1.000    10.000    15.000                               1");
              d.setLine("Cross.tmp", 4,
                        "     6.000     6.000     6.000     6.000                               1");
-             insertLine(d, "React.tmp", 6,
-                        "XE       1.000E+00     0.000   131.000" + std::string(32, ' ') + "+1");
+             d.insertLine("React.tmp", 6,
+                          "XE       1.000E+00     0.000   131.000" + std::string(32, ' ') + "+1");
              const std::string xe =
                  "XE + E ^ XE + E                                        1000  001/12/26+1\r\n"
                  "MODEL GAS: CONSTANT MOMENTUM TRANSFER                                  1\r\n"
@@ -220,15 +244,13 @@ TEST(RunWarningLineTest, OneLineNamesTheListingWhenItHoldsWarnings) {
              const std::string tape = readFile(d / "Cross.tmp");
              writeFile(d / "Cross.tmp", xe + tape);
          },
-         "holds warnings on the results: a momentum-transfer table that does not span the energy "
-         "range"},
+         "a momentum-transfer table that does not span the energy range"},
         {"warnings and a result that is not positive",
          [&](RunDirectory& d) {
              cutOffDistribution(d);
              d.setLine("Cross.tmp", 6, "AR + E ^ AR* + E + E" + block2.substr(20));
          },
-         "holds warnings on the results: a process without cross-section data, a result that is "
-         "not positive"},
+         "a process without cross-section data, a result that is not positive"},
     };
     for (const Row& row : rows) {
         RunDirectory dir;
@@ -236,8 +258,9 @@ TEST(RunWarningLineTest, OneLineNamesTheListingWhenItHoldsWarnings) {
         std::string errors;
         EXPECT_EQ(0, dir.runProgram(errors)) << row.what;
         const std::string expected =
-            row.expected.empty() ? ""
-                                 : "The listing " + listingLine(dir) + " " + row.expected + "\n";
+            row.kinds.empty() ? ""
+                              : "The listing " + listingLine(dir) +
+                                    " holds warnings on the results: " + row.kinds + "\n";
         EXPECT_EQ(expected, errors) << row.what;
     }
 }

@@ -13,6 +13,7 @@
 namespace {
 
 using vorn::solver::runtest::crlfLines;
+using vorn::solver::runtest::joined;
 using vorn::solver::runtest::readFile;
 using vorn::solver::runtest::RunDirectory;
 using vorn::solver::runtest::writeFile;
@@ -216,9 +217,7 @@ TEST(InputMessageTest, MessageNamesTheFileAndLineOfTheBadRecord) {
              std::vector<std::string> deck = crlfLines(readFile(d / "React.tmp"));
              deck[3] += "\r" + deck[4];
              deck.erase(deck.begin() + 4);
-             std::string bytes;
-             for (const std::string& line : deck) bytes += line + "\r\n";
-             writeFile(d / "React.tmp", bytes);
+             writeFile(d / "React.tmp", joined(deck));
          },
          "React.tmp, line 4: damaged card: a carriage return without a line feed in column 73",
          false},
@@ -239,22 +238,10 @@ TEST(InputMessageTest, MessageNamesTheFileAndLineOfTheBadRecord) {
          },
          "Cross.tmp, line 2: damaged card: the control byte \"\\x1A\" in column 11", false},
         {"blank line between two blocks of the tape",
-         [](RunDirectory& d) {
-             std::vector<std::string> tape = crlfLines(readFile(d / "Cross.tmp"));
-             tape.insert(tape.begin() + 5, "");
-             std::string bytes;
-             for (const std::string& line : tape) bytes += line + "\r\n";
-             writeFile(d / "Cross.tmp", bytes);
-         },
+         [](RunDirectory& d) { d.insertLine("Cross.tmp", 6, ""); },
          "Cross.tmp, line 7: card after the end of the tape", false},
         {"second blank card between two blocks of the tape",
-         [](RunDirectory& d) {
-             std::vector<std::string> tape = crlfLines(readFile(d / "Cross.tmp"));
-             tape.insert(tape.begin() + 5, std::string(72, ' '));
-             std::string bytes;
-             for (const std::string& line : tape) bytes += line + "\r\n";
-             writeFile(d / "Cross.tmp", bytes);
-         },
+         [](RunDirectory& d) { d.insertLine("Cross.tmp", 6, std::string(72, ' ')); },
          "Cross.tmp, line 7: card after the end of the tape", false},
         {"card after the end card of the tape",
          [](RunDirectory& d) {
@@ -336,13 +323,7 @@ TEST(InputMessageTest, MessageNamesTheFileAndLineOfTheBadRecord) {
          },
          "React.tmp, line 4: card without a code in columns 71-72", true},
         {"stray end card inside the species group",
-         [](RunDirectory& d) {
-             std::vector<std::string> deck = crlfLines(readFile(d / "React.tmp"));
-             deck.insert(deck.begin() + 4, std::string(70, ' ') + "-1");
-             std::string bytes;
-             for (const std::string& line : deck) bytes += line + "\r\n";
-             writeFile(d / "React.tmp", bytes);
-         },
+         [](RunDirectory& d) { d.insertLine("React.tmp", 5, std::string(70, ' ') + "-1"); },
          "React.tmp, line 6: card after the end of the species group", true},
         {"species whose name begins with R",
          [](RunDirectory& d) {
