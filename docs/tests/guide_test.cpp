@@ -53,18 +53,6 @@ std::vector<std::string> lineRange(const std::vector<std::string>& lines, const 
     return {lines.begin() + static_cast<long>(first) - 1, lines.begin() + static_cast<long>(last)};
 }
 
-std::vector<std::string> splitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        lines.push_back(trimmedRight(text.substr(start, end - start)));
-        start = end + 1;
-    }
-    return lines;
-}
-
 bool containsRun(const std::vector<std::string>& haystack, const std::vector<std::string>& run) {
     return !run.empty() &&
            std::search(haystack.begin(), haystack.end(), run.begin(), run.end()) != haystack.end();
@@ -157,7 +145,7 @@ TEST(Guide, WrittenInputFilesEqualTheExcerpts) {
         ASSERT_GE(b.args.size(), 2u) << b.where;
         const GuideRun& run = guideRun(b.args[0]);
         ASSERT_TRUE(run.written.count(b.args[1])) << b.where;
-        std::vector<std::string> lines = splitLines(run.written.at(b.args[1]));
+        std::vector<std::string> lines = textLines(run.written.at(b.args[1]));
         if (b.args.size() > 2) lines = lineRange(lines, b.args[2]);
         EXPECT_EQ(joined(lines), joined(b.lines)) << b.where;
     }
@@ -357,7 +345,7 @@ TEST(Guide, ExitStatusTableTellsWhatTheSolverSays) {
     scenarios.push_back({"missing Param.tmp", 2, missing});
     // The example with its first E/N set to 0: no case can run.
     const std::string noCase = scratchFolder("no case");
-    std::vector<std::string> param = splitLines(example.written.at("Param.tmp"));
+    std::vector<std::string> param = textLines(example.written.at("Param.tmp"));
     param[param_file::kFirstFieldValueLine - 1] = "0.00000";
     std::ofstream(noCase + "/Param.tmp") << joined(param);
     for (const char* name : {"React.tmp", "Cross.tmp"})
@@ -365,7 +353,7 @@ TEST(Guide, ExitStatusTableTellsWhatTheSolverSays) {
     scenarios.push_back({"first E/N 0", 3, noCase});
     // A number that cannot be converted.
     const std::string badNumber = scratchFolder("bad number");
-    param = splitLines(example.written.at("Param.tmp"));
+    param = textLines(example.written.at("Param.tmp"));
     param[param_file::kPressureLine - 1] = "--760";
     std::ofstream(badNumber + "/Param.tmp") << joined(param);
     for (const char* name : {"React.tmp", "Cross.tmp"})
@@ -375,7 +363,7 @@ TEST(Guide, ExitStatusTableTellsWhatTheSolverSays) {
     // and the results are not positive, a run with warnings.
     const GuideRun& maxwell = guideRun("maxwell");
     const std::string warnings = scratchFolder("warnings");
-    param = splitLines(maxwell.written.at("Param.tmp"));
+    param = textLines(maxwell.written.at("Param.tmp"));
     param[param_file::kFirstFieldValueLine - 1] = "10.0000";
     param[param_file::kFirstEnergyRangeLine - 1] = "10.0000";
     param[param_file::kGraphFileNameLine - 1] = "Tmp.gdt";
