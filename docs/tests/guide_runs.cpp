@@ -24,13 +24,6 @@ namespace vorn::guide {
 namespace fs = std::filesystem;
 namespace {
 
-std::string readWhole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 struct ScratchRoot {
     std::string path;
     ScratchRoot() {
@@ -59,7 +52,7 @@ GuideRun makeExampleRun() {
     run.folder = scratchFolder("example");
     for (const char* name : {"Param.tmp", "React.tmp", "Cross.tmp"}) {
         const std::string from = std::string(VORN_SOURCE_ROOT) + "/examples/basic/" + name;
-        run.written[name] = readWhole(from);
+        run.written[name] = fileText(from);
         fs::copy_file(from, run.folder + "/" + name);
     }
     run.end = runProgram({KINRUN_PROGRAM}, run.folder);
@@ -74,7 +67,7 @@ void makeBankWithToyGas(const std::string& bank) {
     const std::string gas = std::string(VORN_SOURCE_ROOT) + "/docs/gas/";
     fs::copy_file(gas + "toygas.rc", bank + "/toygas.rc");
     fs::copy_file(gas + "toygas.crs", bank + "/toygas.crs");
-    const std::string list = readWhole(gas + "Gasnames.cnf") + readWhole(bank + "/Gasnames.cnf");
+    const std::string list = fileText(gas + "Gasnames.cnf") + fileText(bank + "/Gasnames.cnf");
     std::ofstream(bank + "/Gasnames.cnf", std::ios::binary | std::ios::trunc) << list;
 }
 
@@ -114,7 +107,7 @@ GuideRun windowRun(const std::string& name, const WindowSettings& settings) {
         setup::writeSolverInputs(model, [](const std::string&) { return true; });
     if (!written.error.empty()) throw std::runtime_error(written.error);
     for (const char* file : {"Param.tmp", "React.tmp", "Cross.tmp"})
-        run.written[file] = readWhole(run.folder + "/" + file);
+        run.written[file] = fileText(run.folder + "/" + file);
     run.end = runProgram({KINRUN_PROGRAM}, run.folder);
     keepOutputs(run, "Tmp");
     return run;

@@ -53,18 +53,6 @@ std::vector<std::string> lineRange(const std::vector<std::string>& lines, const 
     return {lines.begin() + static_cast<long>(first) - 1, lines.begin() + static_cast<long>(last)};
 }
 
-std::vector<std::string> splitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        lines.push_back(trimmedRight(text.substr(start, end - start)));
-        start = end + 1;
-    }
-    return lines;
-}
-
 bool containsRun(const std::vector<std::string>& haystack, const std::vector<std::string>& run) {
     return !run.empty() &&
            std::search(haystack.begin(), haystack.end(), run.begin(), run.end()) != haystack.end();
@@ -157,7 +145,7 @@ TEST(Guide, WrittenInputFilesEqualTheExcerpts) {
         ASSERT_GE(b.args.size(), 2u) << b.where;
         const GuideRun& run = guideRun(b.args[0]);
         ASSERT_TRUE(run.written.count(b.args[1])) << b.where;
-        std::vector<std::string> lines = splitLines(run.written.at(b.args[1]));
+        std::vector<std::string> lines = textLines(run.written.at(b.args[1]));
         if (b.args.size() > 2) lines = lineRange(lines, b.args[2]);
         EXPECT_EQ(joined(lines), joined(b.lines)) << b.where;
     }
@@ -336,6 +324,25 @@ TEST(Guide, ListingLabelsAndUnitsAreThoseThePagesPrint) {
     }
 }
 
+// `run`'s Param.tmp with the lines `changes` (1-based line -> text) replaced.
+std::vector<std::string> parametersOf(const GuideRun& run,
+                                      const std::map<int, std::string>& changes) {
+    std::vector<std::string> lines = textLines(run.written.at("Param.tmp"));
+    for (const auto& [line, text] : changes) lines.at(line - 1) = text;
+    return lines;
+}
+
+// A fresh folder holding `run`'s React.tmp and Cross.tmp, and `parameters` as its
+// Param.tmp (none when it is empty).
+std::string deckFolder(const std::string& purpose, const GuideRun& run,
+                       const std::vector<std::string>& parameters) {
+    const std::string folder = scratchFolder(purpose);
+    if (!parameters.empty()) std::ofstream(folder + "/Param.tmp") << joined(parameters);
+    for (const char* name : {"React.tmp", "Cross.tmp"})
+        std::ofstream(folder + "/" + name) << run.written.at(name);
+    return folder;
+}
+
 // The table of exit statuses: each scenario's status has a row, and that row quotes
 // every line the run writes to the error stream (its folder written /path/of/folder).
 TEST(Guide, ExitStatusTableTellsWhatTheSolverSays) {
@@ -351,38 +358,24 @@ TEST(Guide, ExitStatusTableTellsWhatTheSolverSays) {
     const GuideRun& example = guideRun("example");
     scenarios.push_back({"example", 0, example.folder});
     // No Param.tmp: an input file missing.
-    const std::string missing = scratchFolder("missing");
-    for (const char* name : {"React.tmp", "Cross.tmp"})
-        std::ofstream(missing + "/" + name) << example.written.at(name);
-    scenarios.push_back({"missing Param.tmp", 2, missing});
+    scenarios.push_back({"missing Param.tmp", 2, deckFolder("missing", example, {})});
     // The example with its first E/N set to 0: no case can run.
-    const std::string noCase = scratchFolder("no case");
-    std::vector<std::string> param = splitLines(example.written.at("Param.tmp"));
-    param[param_file::kFirstFieldValueLine - 1] = "0.00000";
-    std::ofstream(noCase + "/Param.tmp") << joined(param);
-    for (const char* name : {"React.tmp", "Cross.tmp"})
-        std::ofstream(noCase + "/" + name) << example.written.at(name);
-    scenarios.push_back({"first E/N 0", 3, noCase});
+    const std::vector<std::string> noCase =
+        parametersOf(example, {{param_file::kFirstFieldValueLine, "0.00000"}});
+    scenarios.push_back({"first E/N 0", 3, deckFolder("no case", example, noCase)});
     // A number that cannot be converted.
-    const std::string badNumber = scratchFolder("bad number");
-    param = splitLines(example.written.at("Param.tmp"));
-    param[param_file::kPressureLine - 1] = "--760";
-    std::ofstream(badNumber + "/Param.tmp") << joined(param);
-    for (const char* name : {"React.tmp", "Cross.tmp"})
-        std::ofstream(badNumber + "/" + name) << example.written.at(name);
-    scenarios.push_back({"bad number", 2, badNumber});
+    const std::vector<std::string> badNumber =
+        parametersOf(example, {{param_file::kPressureLine, "--760"}});
+    scenarios.push_back({"bad number", 2, deckFolder("bad number", example, badNumber)});
     // The Maxwell gas at 10 Td over 10 eV: its distribution is cut far inside the range
     // and the results are not positive, a run with warnings.
     const GuideRun& maxwell = guideRun("maxwell");
-    const std::string warnings = scratchFolder("warnings");
-    param = splitLines(maxwell.written.at("Param.tmp"));
-    param[param_file::kFirstFieldValueLine - 1] = "10.0000";
-    param[param_file::kFirstEnergyRangeLine - 1] = "10.0000";
-    param[param_file::kGraphFileNameLine - 1] = "Tmp.gdt";
-    param[param_file::kListingFileNameLine - 1] = "Tmp.lst";
-    std::ofstream(warnings + "/Param.tmp") << joined(param);
-    for (const char* name : {"React.tmp", "Cross.tmp"})
-        std::ofstream(warnings + "/" + name) << maxwell.written.at(name);
+    const std::string warnings =
+        deckFolder("warnings", maxwell,
+                   parametersOf(maxwell, {{param_file::kFirstFieldValueLine, "10.0000"},
+                                          {param_file::kFirstEnergyRangeLine, "10.0000"},
+                                          {param_file::kGraphFileNameLine, "Tmp.gdt"},
+                                          {param_file::kListingFileNameLine, "Tmp.lst"}}));
     scenarios.push_back({"warnings", 0, warnings});
 
     for (const Scenario& s : scenarios) {

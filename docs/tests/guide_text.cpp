@@ -27,12 +27,21 @@ std::string trimmedRight(const std::string& line) {
     return end == std::string::npos ? std::string() : line.substr(0, end + 1);
 }
 
-std::vector<std::string> fileLines(const std::string& path) {
+std::string fileText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> textLines(const std::string& text) {
+    std::istringstream in(text);
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(trimmedRight(line));
     return lines;
 }
+
+std::vector<std::string> fileLines(const std::string& path) { return textLines(fileText(path)); }
 
 std::vector<std::string> tableCells(const std::string& row) {
     std::vector<std::string> cells;

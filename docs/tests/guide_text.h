@@ -29,6 +29,12 @@ std::vector<std::string> tableCells(const std::string& row);
 // since an editor may strip trailing blanks and the run files end lines with CR LF.
 std::string trimmedRight(const std::string& line);
 
+// The file's bytes; empty when it cannot be read.
+std::string fileText(const std::string& path);
+
+// The lines of `text`, each trimmed on the right.
+std::vector<std::string> textLines(const std::string& text);
+
 // The file's lines, each trimmed on the right.
 std::vector<std::string> fileLines(const std::string& path);
 

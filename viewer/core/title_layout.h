@@ -14,11 +14,6 @@ namespace vorn::viewer {
 // The width a text takes, in the unit of maxWidth (the font in use measures it).
 using TextWidth = std::function<double(const std::string&)>;
 
-// The gas line on "Configuring" shows this many of its lines at most and scrolls beyond them,
-// so that the check lists below it keep their room: the longest gas line the solver writes
-// (164 characters) is shown whole in a window of the default size.
-inline constexpr int kGasLineRowsShown = 3;
-
 // text in lines no wider than maxWidth; blanks at a break are dropped. A text that fits is
 // one line, as it is.
 std::vector<std::string> wrapText(const std::string& text, double maxWidth, const TextWidth& width);

@@ -327,10 +327,7 @@ void TForm1::Open1Click() {
     // show, its pages, caption, paths and View Mode as they are.
     if (choice.filterIndex != 2) {
         std::optional<GraphData> run = readRun(choice.path);
-        if (!run) {
-            m_dialogs->error(this, readFailureMessage());
-            return;
-        }
+        if (!run) return;
         View1->menuAction()->setVisible(true);
         Listing1->setChecked(false);
         Graphics1->setChecked(true);
@@ -372,13 +369,13 @@ void TForm1::Open1Click() {
     }
 }
 
-QString TForm1::readFailureMessage() const {
-    if (m_lastReadKind == ReadErrorKind::NoCase)
-        return "The run that wrote " + m_lastReadPath +
+QString TForm1::readFailureMessage(const QString& path, const ReadError& error) {
+    if (error.kind == ReadErrorKind::NoCase)
+        return "The run that wrote " + path +
                " computed no case: there is nothing to draw.\n"
                "The reason is in its listing " +
-               withoutLast(m_lastReadPath, 3) + "lst";
-    return kNotGraphFile + "\n" + m_lastReadError;
+               withoutLast(path, 3) + "lst";
+    return kNotGraphFile + "\n" + QString::fromStdString(describe(error));
 }
 
 // The menu has toggled the check mark before a View Mode handler runs; a file that is
@@ -411,7 +408,6 @@ void TForm1::Graphics1Click() {
             Panel1->show();
             showGraphTabs(true);
         } else {
-            m_dialogs->error(this, readFailureMessage());
             Graphics1->setChecked(false);
         }
         return;

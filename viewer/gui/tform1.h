@@ -82,7 +82,6 @@ public:
     const ChartModel& chartModel(int chart) const { return m_charts[chart]; }
     int activePage() const;
     void setActivePage(int page);  // programmatic change, then PageControl1Change
-    QString lastReadError() const { return m_lastReadError; }
 
 public slots:
     void Open1Click();
@@ -92,6 +91,7 @@ public slots:
     void Print1Click();
     void Save1Click();
     void Export1Click();
+    // Reads GdtPath and shows it; a refusal is reported and changes nothing.
     bool ReadGraphFile();
     void PageControl1Change();
     void SpeedButton1Click();
@@ -137,15 +137,14 @@ private:
     void showPanel2AsPages();
     NumberStyle numberStyle() const;
     void readStepOneEffects();
-    // Reads the graph-data file at path and changes nothing in the window; a refusal is kept
-    // for readFailureMessage.
+    // The graph-data file at path, read in full; a refusal is reported and changes nothing.
     std::optional<GraphData> readRun(const QString& path);
     // Puts a run that was read in full on show.
     void showRun(GraphData run);
     // The listing at path as it is to be shown; a refusal is reported and changes nothing.
     std::optional<QString> readListing(const QString& path);
-    // The error box text after a graph-data read that failed.
-    QString readFailureMessage() const;
+    // The error box text for a graph-data file that was refused.
+    static QString readFailureMessage(const QString& path, const ReadError& error);
     void seriesButtonClick(int position, QToolButton* button);
     void transportButtonClick(QToolButton* clicked);
     void applyReadToWindow();
@@ -173,8 +172,6 @@ private:
     GraphData m_data;
     std::array<ChartModel, kChartCount> m_charts;
     ViewerTexts m_texts;
-    QString m_lastReadError, m_lastReadPath;
-    ReadErrorKind m_lastReadKind = ReadErrorKind::Malformed;
 };
 
 }  // namespace vorn::viewer

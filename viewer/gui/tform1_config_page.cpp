@@ -19,6 +19,11 @@
 namespace vorn::viewer {
 namespace {
 
+// The gas line on "Configuring" shows this many of its lines at most and scrolls beyond them,
+// so that the check lists below it keep their room: the longest gas line the solver writes
+// (164 characters) is shown whole in a window of the default size.
+constexpr int kGasLineRowsShown = 3;
+
 QLabel* panelLabel(QWidget* parent, const char* name, const QString& text, const QColor& colour) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);

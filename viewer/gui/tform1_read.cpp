@@ -55,11 +55,8 @@ bool TForm1::ReadGraphFile() {
 
 std::optional<GraphData> TForm1::readRun(const QString& path) {
     ReadResult result = readGraphFile(QFile::encodeName(path).toStdString());
-    if (result.data) return std::move(result.data);
-    m_lastReadError = QString::fromStdString(describe(result.error));
-    m_lastReadKind = result.error.kind;
-    m_lastReadPath = path;
-    return std::nullopt;
+    if (!result.data) m_dialogs->error(this, readFailureMessage(path, result.error));
+    return std::move(result.data);
 }
 
 void TForm1::showRun(GraphData run) {

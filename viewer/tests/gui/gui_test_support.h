@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLineSeries>
 #include <QListWidget>
+#include <QTest>
 #include <map>
 #include <memory>
 
@@ -16,6 +17,12 @@
 namespace vorn::viewer::test {
 
 inline QString dataFile(const char* name) { return QString(VIEWER_TEST_DATA) + "/" + name; }
+
+inline void writeFile(const QString& path, const QByteArray& text) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(text);
+}
 
 // Writes the file of `layout` into folder, with the given lines (from 1) replaced; returns
 // its path, or an empty string when it could not be written.

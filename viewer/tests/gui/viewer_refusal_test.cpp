@@ -17,14 +17,9 @@
 using namespace vorn::viewer;
 using vorn::viewer::test::dataFile;
 using vorn::viewer::test::Viewer;
+using vorn::viewer::test::writeFile;
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& text) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(text);
-}
 
 QString yesNo(bool b) { return b ? "yes" : "no"; }
 

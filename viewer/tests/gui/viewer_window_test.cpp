@@ -27,6 +27,7 @@
 using namespace vorn::viewer;
 using vorn::viewer::test::dataFile;
 using vorn::viewer::test::Viewer;
+using vorn::viewer::test::writeFile;
 
 namespace {
 
@@ -34,12 +35,6 @@ QString copyTo(const QTemporaryDir& dir, const char* source, const QString& name
     const QString target = dir.filePath(name);
     QFile::copy(dataFile(source), target);
     return target;
-}
-
-void writeFile(const QString& path, const QByteArray& text) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(text);
 }
 
 }  // namespace
