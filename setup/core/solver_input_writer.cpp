@@ -37,7 +37,7 @@ public:
         if (m_trace) m_trace->lines.push_back(std::move(origin));
     }
     void refuse(std::string message) {
-        if (m_trace) m_trace->refusals.push_back(std::move(message));
+        if (m_trace && m_trace->refusal.empty()) m_trace->refusal = std::move(message);
     }
     bool good() const { return static_cast<bool>(m_out); }
 
@@ -254,11 +254,7 @@ SolverInputs renderSolverInputs(const CalculationModel& model) {
     inputs.parameters = rendered([&](std::ostream& out) { writeParameterFile(model, out); });
     inputs.tapeOrigins = std::move(tape.lines);
     inputs.deckOrigins = std::move(deck.lines);
-    if (!tape.refusals.empty()) {
-        inputs.bankError = tape.refusals.front();
-    } else if (!deck.refusals.empty()) {
-        inputs.bankError = deck.refusals.front();
-    }
+    inputs.bankError = !tape.refusal.empty() ? std::move(tape.refusal) : std::move(deck.refusal);
     return inputs;
 }
 
