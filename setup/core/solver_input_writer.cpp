@@ -164,9 +164,12 @@ bool writeCrossSectionTape(const CalculationModel& model, std::ostream& out, Ban
 bool writeInputDeck(const CalculationModel& model, std::ostream& out, BankTrace* trace) {
     TracedCards cards(out, trace);
     cards.write(card::endCard());
+    // Looked up once: the reaction cards and the species cards name the same file.
+    std::vector<std::string> rcPaths(static_cast<std::size_t>(model.GasCount));
     for (int g = 0; g < model.GasCount; ++g) {
         if (!isCheckedGas(model, g)) continue;
-        const std::string path = findFileNoCase(model.DataBankDir, model.GasFileNames[g] + ".rc");
+        const std::string& path = rcPaths[static_cast<std::size_t>(g)] =
+            findFileNoCase(model.DataBankDir, model.GasFileNames[g] + ".rc");
         for (int k = 0; k < model.ReactionCount[g]; ++k) {
             if (model.ReactionSelected[g][k]) {
                 // Reaction k was line k + 2 of the .rc file: its first line is an end card.
@@ -178,7 +181,7 @@ bool writeInputDeck(const CalculationModel& model, std::ostream& out, BankTrace*
     cards.write(card::endCard());
     for (int g = 0; g < model.GasCount && cards.good(); ++g) {
         if (!isCheckedGas(model, g)) continue;
-        const std::string path = findFileNoCase(model.DataBankDir, model.GasFileNames[g] + ".rc");
+        const std::string& path = rcPaths[static_cast<std::size_t>(g)];
         BankFileRead content = readBankFileOrProblem(path);
         if (!content.content) {
             cards.refuse(bankFileRefusal("reaction and species", path, model.GasDisplayNames[g],
