@@ -138,6 +138,8 @@ TEST(SolverLauncherTest, KeepsTheEndOfTheErrorStreamAndTheSignal) {
         {"none", "", "0", "", 0, 0, ""},
         {"two lines", "first\nsecond", "2", "", 2, 0, "first\nsecond\n"},
         {"25 lines and blank ones", lines25 + "\n  \n", "2", "", 2, 0, last20},
+        // Only the blank lines at the end are dropped; those between messages stay.
+        {"blank lines between", "first\n\n \r\nsecond\n\n", "2", "", 2, 0, "first\n\n \nsecond\n"},
         {"30 KB", long300 + "the end\n", "7", "", 7, 0,
          [&] {
              std::string kept;
