@@ -5,8 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <string_view>
+
+#include "setup/core/system_reason.h"
 
 namespace vorn::setup {
 namespace {
@@ -21,11 +22,7 @@ struct Descriptor {
     }
 };
 
-std::string cannotRead(int error) {
-    const char* reason = ::strerrordesc_np(error);
-    return std::string("cannot be read (") + (reason ? reason : "error " + std::to_string(error)) +
-           ")";
-}
+std::string cannotRead(int error) { return "cannot be read (" + systemReason(error) + ")"; }
 
 }  // namespace
 

@@ -58,8 +58,8 @@ ExecuteOutcome execute(const CalculationModel& model, SolverLauncher& launcher,
         outcome.error = kNoOutputName;
         return outcome;
     }
-    if (const std::string base = outputBasePath(model);
-        std::any_of(base.begin(), base.end(), isControlByte)) {
+    const std::string base = outputBasePath(model);
+    if (std::any_of(base.begin(), base.end(), isControlByte)) {
         outcome.error =
             "The output folder or file name holds a line break or another control character: " +
             withControlsShown(base) +
@@ -67,7 +67,7 @@ ExecuteOutcome execute(const CalculationModel& model, SolverLauncher& launcher,
             "name.";
         return outcome;
     }
-    const std::string longest = outputBasePath(model) + ".gdt";
+    const std::string longest = base + ".gdt";
     // The solver reads at most this many bytes of each output file name (a letter
     // such as "ü" takes two of them in UTF-8).
     if (longest.size() > limits::kMaxOutputNameBytes) {
@@ -92,11 +92,11 @@ ExecuteOutcome execute(const CalculationModel& model, SolverLauncher& launcher,
         return outcome;
     }
     if (!written.startSolver) return outcome;
-    outcome.started = launcher.start([outputBase = outputBasePath(model), tape = inputs.tapeOrigins,
-                                      deck = inputs.deckOrigins,
-                                      onFinished = std::move(onFinished)](const SolverRun& end) {
-        if (onFinished) onFinished({end, outputBase, tape, deck});
-    });
+    outcome.started =
+        launcher.start([outputBase = base, tape = inputs.tapeOrigins, deck = inputs.deckOrigins,
+                        onFinished = std::move(onFinished)](const SolverRun& end) {
+            if (onFinished) onFinished({end, outputBase, tape, deck});
+        });
     return outcome;
 }
 

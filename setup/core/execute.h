@@ -30,9 +30,9 @@ struct ExecuteOutcome {
 // break would split Param.tmp) -> error; an output path longer than the solver
 // reads -> error; a checked gas's .crs or .rc file that cannot be used -> error
 // naming it; more reactions or species names than the solver's tables hold ->
-// error; write the
-// files (a write error -> its message; No to the overwrite question -> stop);
-// start the solver; `onFinished` gets its end. Every refusal writes nothing.
+// error; write the files (a write error -> its message; No to the overwrite
+// question -> stop); start the solver; `onFinished` gets its end. Every refusal
+// writes nothing.
 // Call it with the summary page freshly built (that fixes OutName).
 ExecuteOutcome execute(const CalculationModel& model, SolverLauncher& launcher,
                        const OverwriteQuestion& ask, RunFinished onFinished);

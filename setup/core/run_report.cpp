@@ -45,9 +45,13 @@ void findNamedLines(const std::string& messages, const char* file, std::vector<N
     }
 }
 
-std::string withBankOrigins(const std::string& messages, const FinishedRun& run) {
-    const std::string origins = bankOriginsOfNamedLines(messages, run);
-    return origins.empty() ? messages : messages + "\n\n" + origins;
+// The solver's kept error lines (without the last line end), followed by the
+// data-bank lines they name.
+std::string errorLinesWithBankOrigins(const FinishedRun& run) {
+    std::string lines = run.end.errorOutput;
+    if (!lines.empty() && lines.back() == '\n') lines.pop_back();
+    const std::string origins = bankOriginsOfNamedLines(lines, run);
+    return origins.empty() ? lines : lines + "\n\n" + origins;
 }
 
 }  // namespace
@@ -89,17 +93,13 @@ std::optional<std::string> solverFailureMessage(const FinishedRun& run) {
     message += ": the calculation did not finish. " + run.outputBase + ".gdt and " +
                run.outputBase + ".lst may be missing, cut short or left from an earlier run.\n\n";
     if (end.errorOutput.empty()) return message + "The solver wrote no message.";
-    std::string lines = end.errorOutput;
-    if (lines.back() == '\n') lines.pop_back();
-    return message + "The solver's last messages:\n" + withBankOrigins(lines, run);
+    return message + "The solver's last messages:\n" + errorLinesWithBankOrigins(run);
 }
 
 std::optional<std::string> solverWarningMessage(const FinishedRun& run) {
     const SolverRun& end = run.end;
     if (end.status != 0 || end.signal != 0 || end.errorOutput.empty()) return std::nullopt;
-    std::string lines = end.errorOutput;
-    if (lines.back() == '\n') lines.pop_back();
-    return "The solver ended normally but reported:\n" + withBankOrigins(lines, run) +
+    return "The solver ended normally but reported:\n" + errorLinesWithBankOrigins(run) +
            "\n\nSee the listing " + run.outputBase + ".lst";
 }
 

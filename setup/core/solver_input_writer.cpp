@@ -37,7 +37,7 @@ public:
         if (m_trace) m_trace->lines.push_back(std::move(origin));
     }
     void refuse(std::string message) {
-        if (m_trace) m_trace->refusals.push_back(std::move(message));
+        if (m_trace && m_trace->refusal.empty()) m_trace->refusal = std::move(message);
     }
     bool good() const { return static_cast<bool>(m_out); }
 
@@ -164,9 +164,12 @@ bool writeCrossSectionTape(const CalculationModel& model, std::ostream& out, Ban
 bool writeInputDeck(const CalculationModel& model, std::ostream& out, BankTrace* trace) {
     TracedCards cards(out, trace);
     cards.write(card::endCard());
+    // Looked up once: the reaction cards and the species cards name the same file.
+    std::vector<std::string> rcPaths(static_cast<std::size_t>(model.GasCount));
     for (int g = 0; g < model.GasCount; ++g) {
         if (!isCheckedGas(model, g)) continue;
-        const std::string path = findFileNoCase(model.DataBankDir, model.GasFileNames[g] + ".rc");
+        const std::string& path = rcPaths[static_cast<std::size_t>(g)] =
+            findFileNoCase(model.DataBankDir, model.GasFileNames[g] + ".rc");
         for (int k = 0; k < model.ReactionCount[g]; ++k) {
             if (model.ReactionSelected[g][k]) {
                 // Reaction k was line k + 2 of the .rc file: its first line is an end card.
@@ -178,7 +181,7 @@ bool writeInputDeck(const CalculationModel& model, std::ostream& out, BankTrace*
     cards.write(card::endCard());
     for (int g = 0; g < model.GasCount && cards.good(); ++g) {
         if (!isCheckedGas(model, g)) continue;
-        const std::string path = findFileNoCase(model.DataBankDir, model.GasFileNames[g] + ".rc");
+        const std::string& path = rcPaths[static_cast<std::size_t>(g)];
         BankFileRead content = readBankFileOrProblem(path);
         if (!content.content) {
             cards.refuse(bankFileRefusal("reaction and species", path, model.GasDisplayNames[g],
@@ -254,11 +257,7 @@ SolverInputs renderSolverInputs(const CalculationModel& model) {
     inputs.parameters = rendered([&](std::ostream& out) { writeParameterFile(model, out); });
     inputs.tapeOrigins = std::move(tape.lines);
     inputs.deckOrigins = std::move(deck.lines);
-    if (!tape.refusals.empty()) {
-        inputs.bankError = tape.refusals.front();
-    } else if (!deck.refusals.empty()) {
-        inputs.bankError = deck.refusals.front();
-    }
+    inputs.bankError = !tape.refusal.empty() ? std::move(tape.refusal) : std::move(deck.refusal);
     return inputs;
 }
 

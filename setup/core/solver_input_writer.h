@@ -39,11 +39,11 @@ struct LineOrigin {
 // What writing the tape or the deck learned of the data bank.
 struct BankTrace {
     std::vector<LineOrigin> lines;  // one per line written, in order
-    // Why a checked gas's file cannot be used (its .crs missing, unreadable, no
-    // regular file or without a process block; its .rc no longer readable), one
-    // message per file naming it, in gas order. The written text then lacks that
-    // gas's part, and nothing may be written.
-    std::vector<std::string> refusals;
+    // Why the first checked gas's file that cannot be used is refused (its .crs
+    // missing, unreadable, no regular file or without a process block; its .rc no
+    // longer readable), naming it; empty when none is. The written text then lacks
+    // that gas's part, and nothing may be written.
+    std::string refusal;
 };
 
 // The contents of the three files.

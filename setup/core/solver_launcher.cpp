@@ -7,12 +7,13 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <deque>
 #include <string_view>
 #include <system_error>
 #include <thread>
 #include <vector>
+
+#include "setup/core/system_reason.h"
 
 extern char** environ;
 
@@ -138,9 +139,7 @@ bool SolverLauncher::start(Finished onFinished) {
 std::string SolverLauncher::notStartedMessage(const SolverRun& run) const {
     if (run.startError == ENOENT || run.startError == 0)
         return m_programPath + " - file is not found!";
-    const char* reason = ::strerrordesc_np(run.startError);
-    return m_programPath + " cannot be started: " +
-           (reason ? std::string(reason) : "error " + std::to_string(run.startError)) +
+    return m_programPath + " cannot be started: " + systemReason(run.startError) +
            ".\nThe input files Cross.tmp, React.tmp and Param.tmp were written and stay in " +
            m_progDir + ".";
 }

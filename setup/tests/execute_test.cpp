@@ -126,7 +126,9 @@ TEST(ExecuteTest, FailedRunNamesTheBankLineOfANamedInputLine) {
                                            "Cross.tmp, line 21: again\n"
                                            "Param.tmp, line 47: untouched\n"
                                            "XCross.tmp, line 2: not this file\n"
-                                           "React.tmp, line 1: an end card of its own\n",
+                                           "React.tmp, line 1: an end card of its own\n"
+                                           "Cross.tmp, line 0: no such line\n"
+                                           "React.tmp, line 99999: past the last line\n",
                                        2);
     const std::optional<std::string> message = solverFailureMessage(run);
     ASSERT_TRUE(message.has_value());

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <thread>
 
@@ -78,26 +79,38 @@ TEST(SolverLauncherTest, MissingOrNotExecutableProgramGivesMinusOneAndTheReason)
     EXPECT_EQ(-1, run.status);
     EXPECT_EQ(program + " - file is not found!", launcher.notStartedMessage(run));
 
-    writeFile(program, "#!/bin/sh\nexit 0\n");
-    ::chmod(program.c_str(), 0644);
-    run = runOnce(launcher);
-    EXPECT_EQ(-1, run.status);
-    EXPECT_EQ(program + " cannot be started: Permission denied" + kept,
-              launcher.notStartedMessage(run));
-
-    writeFile(program, "not a program at all\n");
-    ::chmod(program.c_str(), 0755);
-    run = runOnce(launcher);
-    EXPECT_EQ(-1, run.status);
-    EXPECT_EQ(program + " cannot be started: Exec format error" + kept,
-              launcher.notStartedMessage(run));
-
-    std::filesystem::remove(program);
-    std::filesystem::create_directory(program);
-    run = runOnce(launcher);
-    EXPECT_EQ(-1, run.status);
-    EXPECT_EQ(program + " cannot be started: Permission denied" + kept,
-              launcher.notStartedMessage(run));
+    struct Row {
+        const char* what;
+        std::function<void()> make;
+        const char* reason;
+    } rows[] = {
+        {"no execute permission",
+         [&] {
+             writeFile(program, "#!/bin/sh\nexit 0\n");
+             ::chmod(program.c_str(), 0644);
+         },
+         "Permission denied"},
+        {"not an executable image",
+         [&] {
+             writeFile(program, "not a program at all\n");
+             ::chmod(program.c_str(), 0755);
+         },
+         "Exec format error"},
+        {"a folder",
+         [&] {
+             std::filesystem::remove(program);
+             std::filesystem::create_directory(program);
+         },
+         "Permission denied"},
+    };
+    for (const Row& row : rows) {
+        row.make();
+        run = runOnce(launcher);
+        EXPECT_EQ(-1, run.status) << row.what;
+        EXPECT_EQ(program + " cannot be started: " + row.reason + kept,
+                  launcher.notStartedMessage(run))
+            << row.what;
+    }
     EXPECT_FALSE(launcher.running());
 }
 
@@ -125,6 +138,8 @@ TEST(SolverLauncherTest, KeepsTheEndOfTheErrorStreamAndTheSignal) {
         {"none", "", "0", "", 0, 0, ""},
         {"two lines", "first\nsecond", "2", "", 2, 0, "first\nsecond\n"},
         {"25 lines and blank ones", lines25 + "\n  \n", "2", "", 2, 0, last20},
+        // Only the blank lines at the end are dropped; those between messages stay.
+        {"blank lines between", "first\n\n \r\nsecond\n\n", "2", "", 2, 0, "first\n\n \nsecond\n"},
         {"30 KB", long300 + "the end\n", "7", "", 7, 0,
          [&] {
              std::string kept;

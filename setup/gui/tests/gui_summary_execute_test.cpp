@@ -378,30 +378,6 @@ private slots:
         QVERIFY(!QFile::exists(progDir + "/solver.log"));
     }
 
-    void solverThatCannotBeStartedIsToldWithTheReason() {
-        GuiFixture f;
-        prepare(f);
-        TForm4& w = f.form();
-        const QString progDir = QString::fromStdString(f.model().ProgDir);
-        writeStandInSolver(progDir);
-        QFile::setPermissions(progDir + "/Kinrun.prg", QFile::ReadOwner | QFile::WriteOwner);
-        showSummary(w);
-        QSignalSpy finished(&w, &TForm4::solverFinished);
-        w.BitBtn1->click();
-        QVERIFY(finished.wait(10000));
-        QCOMPARE(finished.at(0).at(0).toInt(), -1);
-        QCOMPARE(f.prompts().texts(),
-                 QStringList{progDir +
-                             "/Kinrun.prg cannot be started: Permission denied.\nThe input files "
-                             "Cross.tmp, React.tmp and Param.tmp were written and stay in " +
-                             progDir + "."});
-        QCOMPARE(f.prompts().entries[0].kind, QString("information"));
-        QCOMPARE(f.prompts().restored, 1);
-        for (const char* name : {"Param.tmp", "React.tmp", "Cross.tmp"})
-            QVERIFY2(QFile::exists(progDir + "/" + name), name);
-        QVERIFY(!w.solverRunning());
-    }
-
     void outputPathLongerThanTheSolverReadsIsRefused() {
         GuiFixture f;
         prepare(f);
@@ -451,21 +427,40 @@ private slots:
         QVERIFY(!w.solverRunning());
     }
 
-    void missingSolverIsReportedAndTheCursorComesBack() {
+    // A solver that is missing, or there but not to be started: an information box
+    // once the cursor is back, and the input files stay.
+    void solverThatCannotBeStartedIsToldAndTheCursorComesBack_data() {
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<QString>("message");  // @P@ stands for the start-up directory
+        QTest::newRow("missing") << false << "@P@/Kinrun.prg - file is not found!";
+        QTest::newRow("not executable")
+            << true
+            << "@P@/Kinrun.prg cannot be started: Permission denied.\nThe input files Cross.tmp, "
+               "React.tmp and Param.tmp were written and stay in @P@.";
+    }
+
+    void solverThatCannotBeStartedIsToldAndTheCursorComesBack() {
+        QFETCH(bool, present);
+        QFETCH(QString, message);
         GuiFixture f;
         prepare(f);
         TForm4& w = f.form();
         const QString progDir = QString::fromStdString(f.model().ProgDir);
+        if (present) {
+            writeStandInSolver(progDir);
+            QFile::setPermissions(progDir + "/Kinrun.prg", QFile::ReadOwner | QFile::WriteOwner);
+        }
         showSummary(w);
         QSignalSpy finished(&w, &TForm4::solverFinished);
         w.BitBtn1->click();
         QVERIFY(finished.wait(10000));
         QCOMPARE(finished.at(0).at(0).toInt(), -1);
-        QCOMPARE(f.prompts().texts(), QStringList{progDir + "/Kinrun.prg - file is not found!"});
+        QCOMPARE(f.prompts().texts(), QStringList{message.replace("@P@", progDir)});
         QCOMPARE(f.prompts().entries[0].kind, QString("information"));
         QCOMPARE(f.prompts().busy, 1);
         QCOMPARE(f.prompts().restored, 1);
-        QVERIFY(QFile::exists(progDir + "/Param.tmp"));  // the input files stay
+        for (const char* name : {"Param.tmp", "React.tmp", "Cross.tmp"})
+            QVERIFY2(QFile::exists(progDir + "/" + name), name);
         QVERIFY(!w.solverRunning());
     }
 };

@@ -226,6 +226,13 @@ int main(int argc, char** argv) {
     const QString bank = QFileInfo(QString::fromLocal8Bit(argv[3])).absoluteFilePath();
     QDir().mkpath(out);
     auto realSolver = [&](const QString& dir) { QFile::link(kinrun, dir + "/Kinrun.prg"); };
+    // A run of the gas "lucas" whose solver is a shell script of `body`.
+    auto standIn = [&](const QString& name, const QByteArray& body) {
+        QTemporaryDir dir;
+        const Run run{name, [&](const QString& d) { writeScript(d + "/Kinrun.prg", body); },
+                      "lucas", nullptr};
+        return execute(run, out, bank, dir);
+    };
     bool ok = true;
 
     {
@@ -273,26 +280,13 @@ int main(int argc, char** argv) {
                ended.boxText.contains("/Tmp.lst"));
     }
     {
-        QTemporaryDir dir;
-        const Run run{"no_case_standin",
-                      [](const QString& d) {
-                          writeScript(d + "/Kinrun.prg",
-                                      "echo \"No case was computed; the reason is in the listing "
-                                      "$(pwd)/Tmp.lst\" >&2\nexit 3");
-                      },
-                      "lucas", nullptr};
-        const Ended ended = execute(run, out, bank, dir);
+        const Ended ended = standIn("no_case_standin",
+                                    "echo \"No case was computed; the reason is in the listing "
+                                    "$(pwd)/Tmp.lst\" >&2\nexit 3");
         ok &= ended.status == 3 && ended.boxSaved && ended.boxText.contains("computed no case");
     }
     {
-        QTemporaryDir dir;
-        const Run run{"signal_standin",
-                      [](const QString& d) {
-                          writeScript(d + "/Kinrun.prg",
-                                      "echo 'Solving case 1' >&2\nkill -KILL $$");
-                      },
-                      "lucas", nullptr};
-        const Ended ended = execute(run, out, bank, dir);
+        const Ended ended = standIn("signal_standin", "echo 'Solving case 1' >&2\nkill -KILL $$");
         ok &= ended.status == 128 + 9 && ended.boxSaved && ended.boxText.contains("SIGKILL");
     }
     {
@@ -367,28 +361,16 @@ int main(int argc, char** argv) {
               ended.boxText.contains("/Tmp.lst");
     }
     {
-        QTemporaryDir dir;
-        const Run run{"warning_standin",
-                      [](const QString& d) {
-                          writeScript(d + "/Kinrun.prg",
-                                      "echo \"The listing $(pwd)/Tmp.lst warns: NO E-CROSS "
-                                      "SECTION DATA WAS FOUND for LS + E ^ LS* + E\" >&2\nexit 0");
-                      },
-                      "lucas", nullptr};
-        const Ended ended = execute(run, out, bank, dir);
+        const Ended ended = standIn("warning_standin",
+                                    "echo \"The listing $(pwd)/Tmp.lst warns: NO E-CROSS SECTION "
+                                    "DATA WAS FOUND for LS + E ^ LS* + E\" >&2\nexit 0");
         ok &= ended.status == 0 && ended.boxSaved &&
               ended.boxText.startsWith("The solver ended normally but reported:");
     }
     {
-        QTemporaryDir dir;
-        const Run run{"long_lines_standin",
-                      [](const QString& d) {
-                          writeScript(d + "/Kinrun.prg",
-                                      "i=1; while [ $i -le 25 ]; do printf \"Cross.tmp, line $i: "
-                                      "%01000d\\n\" 0 >&2; i=$((i+1)); done; exit 2");
-                      },
-                      "lucas", nullptr};
-        const Ended ended = execute(run, out, bank, dir);
+        const Ended ended = standIn("long_lines_standin",
+                                    "i=1; while [ $i -le 25 ]; do printf \"Cross.tmp, line $i: "
+                                    "%01000d\\n\" 0 >&2; i=$((i+1)); done; exit 2");
         ok &= ended.status == 2 && ended.boxSaved && !ended.boxText.contains("line 5:") &&
               ended.boxText.contains("Cross.tmp, line 6: 0") &&
               ended.boxText.contains("Cross.tmp, line 25: 0");
